@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, playing and testing Passerive need,
+# and only those that are missing, so a second run costs a second.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake g++ make pkg-config
+    libsdl2-dev libjpeg62-turbo-dev libgif-dev libfreetype-dev fonts-wine
+    # tests and benchmarks
+    libgtest-dev libbenchmark-dev gifsicle
+    # end-to-end tests on a real X server
+    xvfb openbox xdotool wmctrl x11-utils imagemagick xfonts-base
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update
+    apt-get install -y --no-install-recommends "${missing[@]}"
+fi

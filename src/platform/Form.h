@@ -1,0 +1,87 @@
+// The form: a window's client area with its elements in creation order. It
+// owns the elements, delivers pointer and keyboard events to them, keeps track
+// of what needs repainting and paints itself into a Surface.
+#pragma once
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Control.h"
+#include "platform/Font.h"
+#include "platform/Input.h"
+#include "platform/Surface.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable };
+enum class TPosition { poDesigned, poMainFormCenter };
+struct TBorderIcons {
+    bool systemMenu = true;
+    bool minimize = true;
+    bool maximize = true;
+};
+
+class TForm : public TComponent {
+public:
+    explicit TForm(TComponent* owner = nullptr);
+    ~TForm() override;
+
+    // Window settings.
+    std::string caption;
+    TFormBorderStyle borderStyle = TFormBorderStyle::bsSizeable;
+    TBorderIcons borderIcons;
+    TPosition position = TPosition::poDesigned;
+    int designLeft = 0; // outer position stored with the window
+    int designTop = 0;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    bool autoScroll = false;
+    TFont font;
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnActivate;
+
+    // The elements, in creation order.
+    const std::vector<TControl*>& Controls() const { return controls_; }
+    template <class T> T& CreateControl(const std::string& name) {
+        auto control = std::make_unique<T>(*this);
+        control->SetName(name);
+        T& ref = Adopt(std::move(control));
+        controls_.push_back(&ref);
+        return ref;
+    }
+
+    // The element a click at client point (x, y) would reach: the topmost
+    // visible, enabled one there (windowed controls above drawn ones), or
+    // nullptr for the bare window.
+    TControl* ControlAtPoint(int x, int y) const;
+    // The pointer shape over client point (x, y).
+    TCursor CursorAt(int x, int y) const;
+
+    // Pointer input in client pixels. `doubleClick` marks the second press of
+    // a double-click.
+    void MouseDown(TMouseButton button, int x, int y, bool doubleClick = false);
+    void MouseMove(int x, int y);
+    void MouseUp(TMouseButton button, int x, int y);
+
+    // Repainting: what needs it, and the painting itself.
+    void Invalidate(const TRect& r);
+    void InvalidateAll() { Invalidate({0, 0, clientWidth, clientHeight}); }
+    TRect DirtyRect() const { return dirty_; }
+    void ClearDirty() { dirty_ = {}; }
+    // Repaints `area` of the client into `surface`: the window colour first,
+    // then every visible element meeting it in creation order, each clipped to
+    // its own rectangle, windowed controls last.
+    virtual void PaintTo(Surface& surface, const TRect& area) const;
+
+private:
+    TColor color_ = clBtnFace;
+    std::vector<TControl*> controls_;
+    TRect dirty_;
+    // The element that took the last left press, while the button is held.
+    TControl* pressed_ = nullptr;
+    bool pressActive_ = false;
+};

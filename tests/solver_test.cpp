@@ -1,0 +1,75 @@
+// A breadth-first search over positions, moving only through the game's own
+// handlers: the shortest win takes seven crossings.
+#include "support/Board.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <queue>
+
+namespace {
+
+const char* const Stems[] = {"flamme", "baton", "loup", "chevre", "chou"};
+
+// Where everything is: one letter a piece (start or far bank) and the boat side.
+std::string Position(const Board& b) {
+    std::string p;
+    for (const char* stem : Stems) p += b.visible(std::string(stem) + "d") ? 'D' : 'A';
+    return p + (b.visible("batelinpd") ? 'D' : 'A');
+}
+
+bool Won(const Board& b) { return b.visible("Label5"); }
+bool Lost(const Board& b) {
+    for (const char* l : {"Label1", "Label2", "Label3", "Label4"})
+        if (b.visible(l)) return true;
+    return false;
+}
+
+// Every crossing from the current position: the ferryman takes none, one or
+// two of the pieces on his bank.
+std::vector<std::vector<std::string>> Crossings(const Board& b) {
+    const bool atStart = b.visible("batelinpd");
+    const std::string bank = atStart ? "d" : "a";
+    const std::string arrow = atStart ? "Image1" : "Image2";
+    std::vector<std::string> here;
+    for (const char* stem : Stems)
+        if (b.visible(std::string(stem) + bank)) here.push_back(std::string(stem) + bank);
+    std::vector<std::vector<std::string>> out = {{arrow}};
+    for (std::size_t i = 0; i < here.size(); ++i) {
+        out.push_back({here[i], arrow});
+        for (std::size_t j = i + 1; j < here.size(); ++j) out.push_back({here[i], here[j], arrow});
+    }
+    return out;
+}
+
+TEST(Solver, TheShortestWinTakesSevenCrossings) {
+    Board b;
+    std::map<std::string, std::vector<std::string>> seen; // position -> clicks reaching it
+    std::queue<std::string> frontier;
+    seen[Position(b)] = {};
+    frontier.push(Position(b));
+    int shortestWin = -1;
+    while (!frontier.empty() && shortestWin < 0) {
+        const std::vector<std::string> path = seen[frontier.front()];
+        frontier.pop();
+        b.click("Button1");
+        b.play(path);
+        for (const auto& crossing : Crossings(b)) {
+            b.click("Button1");
+            b.play(path);
+            b.play(crossing);
+            if (Won(b)) {
+                shortestWin = nbVoyages;
+                break;
+            }
+            if (Lost(b) || seen.count(Position(b))) continue;
+            auto next = path;
+            next.insert(next.end(), crossing.begin(), crossing.end());
+            seen[Position(b)] = next;
+            frontier.push(Position(b));
+        }
+    }
+    EXPECT_EQ(shortestWin, 7);
+}
+
+} // namespace
