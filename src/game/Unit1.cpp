@@ -2,6 +2,7 @@
 #include "game/Unit1.h"
 
 #include "game/Unit1Form.h"
+#include "game/Unit2.h"
 #include "platform/FormDefinition.h"
 
 #include <array>
@@ -221,4 +222,6 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
         if (TControl* message = Element("label" + std::to_string(n))) message->Hide();
 }
 
-void TForm1::Image3Click(TObject* /*Sender*/) {}
+void TForm1::Image3Click(TObject* /*Sender*/) {
+    if (Form2) Form2->Show();
+}

@@ -12,12 +12,42 @@
 // hidden and disabled ones are passed over to what lies beneath.
 #include "platform/Form.h"
 
+#include <algorithm>
+
 TForm::TForm(TComponent* owner) : TComponent(owner) {}
 TForm::~TForm() = default;
 
 void TForm::SetColor(TColor color) {
     if (color == color_) return;
     color_ = color;
+    InvalidateAll();
+}
+
+void TForm::Show() {
+    if (window_) {
+        window_->Show();
+        return;
+    }
+    visible_ = true;
+    Activate();
+}
+
+void TForm::Hide() {
+    if (window_) {
+        window_->Hide();
+        return;
+    }
+    visible_ = false;
+}
+
+void TForm::Activate() {
+    active_ = true;
+    if (OnActivate) OnActivate(this);
+}
+
+void TForm::SetWindowSize(int width, int height) {
+    windowWidth_ = width;
+    windowHeight_ = height;
     InvalidateAll();
 }
 
@@ -62,7 +92,8 @@ void TForm::MouseUp(TMouseButton button, int x, int y) {
 }
 
 void TForm::Invalidate(const TRect& r) {
-    dirty_ = dirty_.Union(r.Intersect({0, 0, clientWidth, clientHeight}));
+    dirty_ = dirty_.Union(r.Intersect({0, 0, std::max(clientWidth, WindowWidth()),
+                                        std::max(clientHeight, WindowHeight())}));
 }
 
 void TForm::PaintTo(Surface& surface, const TRect& area) const {

@@ -21,6 +21,17 @@ struct TBorderIcons {
     bool maximize = true;
 };
 
+// The desktop's side of a form: a real window (or a test's stand-in) that the
+// application attaches. A form without one is shown and hidden in memory only.
+class IFormWindow {
+public:
+    virtual ~IFormWindow() = default;
+    // Places the window at its first showing, makes it visible, raises and
+    // activates it.
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+};
+
 class TForm : public TComponent {
 public:
     explicit TForm(TComponent* owner = nullptr);
@@ -44,6 +55,26 @@ public:
     TNotifyEvent OnCreate;
     TNotifyEvent OnActivate;
 
+    // Showing and hiding; the window never goes away before the program ends.
+    bool Visible() const { return visible_; }
+    void Show();
+    void Hide();
+    void SetWindow(IFormWindow* window) { window_ = window; }
+    // Called by the window side when the visibility really changed.
+    void SetVisibleFlag(bool visible) { visible_ = visible; }
+    // The window became (or stopped being) the program's active window: the
+    // focus goes to the first control that takes it, and OnActivate runs.
+    virtual void Activate();
+    virtual void Deactivate() { active_ = false; }
+    bool Active() const { return active_; }
+
+    // The real client area, which may differ from the designed one when the
+    // player resizes the window; input and painting below are in these
+    // window-client pixels.
+    int WindowWidth() const { return windowWidth_ > 0 ? windowWidth_ : clientWidth; }
+    int WindowHeight() const { return windowHeight_ > 0 ? windowHeight_ : clientHeight; }
+    virtual void SetWindowSize(int width, int height);
+
     // The elements, in creation order.
     const std::vector<TControl*>& Controls() const { return controls_; }
     template <class T> T& CreateControl(const std::string& name) {
@@ -66,6 +97,11 @@ public:
     void MouseDown(TMouseButton button, int x, int y, bool doubleClick = false);
     void MouseMove(int x, int y);
     void MouseUp(TMouseButton button, int x, int y);
+    // The wheel turned by `notches` (positive away from the player).
+    virtual void MouseWheel(int /*notches*/) {}
+    // Keyboard input for the focused control and the access keys.
+    virtual void KeyDown(int /*key*/, TShiftState /*shift*/) {}
+    virtual void KeyUp(int /*key*/, TShiftState /*shift*/) {}
 
     // Repainting: what needs it, and the painting itself.
     void Invalidate(const TRect& r);
@@ -79,6 +115,11 @@ public:
 
 private:
     TColor color_ = clBtnFace;
+    IFormWindow* window_ = nullptr;
+    bool visible_ = false;
+    bool active_ = false;
+    int windowWidth_ = 0;
+    int windowHeight_ = 0;
     std::vector<TControl*> controls_;
     TRect dirty_;
     // The element that took the last left press, while the button is held.

@@ -1,0 +1,5 @@
+// The solution window's definition.
+#pragma once
+#include "platform/FormDefinition.h"
+
+extern const TFormDecl Form3Definition;
