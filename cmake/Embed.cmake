@@ -5,6 +5,7 @@ function(passerive_embed target symbol file)
     set(out_dir ${CMAKE_BINARY_DIR}/embedded)
     set(cpp ${out_dir}/${symbol}.cpp)
     set(hdr ${out_dir}/embedded/${symbol}.h)
+    file(MAKE_DIRECTORY ${out_dir}/embedded)
     add_custom_command(
         OUTPUT ${cpp} ${hdr}
         COMMAND embed ${file} ${symbol} ${cpp} ${hdr}

@@ -1,7 +1,8 @@
-// Caption, font and sizing of a label. (Text drawing comes with the fonts.)
+// Caption, font, sizing and painting of a label.
 #include "platform/Label.h"
 
 #include "platform/Form.h"
+#include "platform/Text.h"
 
 void TLabel::SetCaption(std::string caption) {
     if (caption == caption_) return;
@@ -23,8 +24,14 @@ void TLabel::SetTransparent(bool transparent) {
     Invalidate();
 }
 
-void TLabel::AdjustBounds() {}
+void TLabel::AdjustBounds() {
+    // Changing the bounds repaints the old rectangle too, so what a longer old
+    // caption covered is drawn again from beneath.
+    const TTextSize size = TextExtent(font_, caption_);
+    SetBounds(Left(), Top(), size.width, size.height);
+}
 
 void TLabel::Paint(Surface& surface) const {
     if (!transparent_) surface.FillRect(BoundsRect(), Form().Color());
+    DrawText(surface, Left(), Top(), font_, caption_);
 }
