@@ -1,0 +1,20 @@
+// Start-up in the order the windows depend on: Form1 first, so it becomes the
+// main window, then Form2 and Form3 hidden; the loop then shows Form1.
+#include "game/app.h"
+
+#include "game/Unit1.h"
+#include "game/Unit2.h"
+#include "game/Unit3.h"
+#include "platform/Application.h"
+
+int RunPasserive(IDesktop& desktop, std::string_view programPath) {
+    TApplication app(desktop, programPath);
+    struct Current {
+        explicit Current(TApplication& a) { Application = &a; }
+        ~Current() { Application = nullptr; }
+    } current(app);
+    app.CreateForm(Form1);
+    app.CreateForm(Form2);
+    app.CreateForm(Form3);
+    return app.Run();
+}

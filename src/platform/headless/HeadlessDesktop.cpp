@@ -1,0 +1,80 @@
+// The in-memory desktop: showing and raising take effect at once, and the
+// raised window is activated at once, as a window manager would do it.
+#include "platform/headless/HeadlessDesktop.h"
+
+#include "platform/Application.h"
+
+THeadlessWindow::THeadlessWindow(TApplication& app, TForm& form, TFrameInsets frame)
+    : TFormWindow(app, form), frame_(frame), outerPos_{form.designLeft, form.designTop} {
+}
+
+TRect THeadlessWindow::OuterBounds() const {
+    return {outerPos_.x, outerPos_.y, frame_.left + Form().WindowWidth() + frame_.right,
+            frame_.top + Form().WindowHeight() + frame_.bottom};
+}
+
+void THeadlessWindow::MoveOuterTo(int left, int top) {
+    outerPos_ = {left, top};
+}
+
+void THeadlessWindow::SetShown(bool shown) {
+    shown_ = shown;
+    if (!shown) Deactivated();
+}
+
+void THeadlessWindow::BringToFront() {
+    if (shown_) Activated();
+}
+
+void THeadlessWindow::ResizeClient(int width, int height) {
+    Form().SetWindowSize(width, height);
+}
+
+void THeadlessWindow::Present() {
+    TForm& form = Form();
+    if (screen_.Width() != form.WindowWidth() || screen_.Height() != form.WindowHeight()) {
+        screen_.Resize(form.WindowWidth(), form.WindowHeight());
+        form.InvalidateAll();
+    }
+    const TRect dirty = form.DirtyRect().Intersect(screen_.Bounds());
+    form.ClearDirty();
+    if (dirty.IsEmpty()) return;
+    form.PaintTo(screen_, dirty);
+    ++presents_;
+}
+
+TFrameInsets THeadlessDesktop::FrameFor(TFormBorderStyle style) {
+    switch (style) {
+    case TFormBorderStyle::bsSizeable:
+        return {4, 23, 4, 4};
+    case TFormBorderStyle::bsSingle:
+        return {3, 22, 3, 3};
+    case TFormBorderStyle::bsNone:
+        break;
+    }
+    return {};
+}
+
+std::unique_ptr<TFormWindow> THeadlessDesktop::CreateWindow(TApplication& app, TForm& form) {
+    auto window = std::make_unique<THeadlessWindow>(app, form, FrameFor(form.borderStyle));
+    windows.push_back(window.get());
+    return window;
+}
+
+bool THeadlessDesktop::ProcessNextEvent(std::optional<std::int64_t> deadlineMs) {
+    if (!events_.empty()) {
+        auto event = std::move(events_.front());
+        events_.pop_front();
+        event();
+        return true;
+    }
+    if (!deadlineMs) return false;
+    if (*deadlineMs > clock_.NowMs()) clock_.Set(*deadlineMs);
+    return true;
+}
+
+bool THeadlessDesktop::ShowErrorBox(const std::string& title, const std::string& text) {
+    if (!boxesWork) return false;
+    errorBoxes.push_back(title + ": " + text);
+    return true;
+}

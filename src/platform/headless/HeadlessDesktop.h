@@ -1,0 +1,75 @@
+// The desktop in memory, for tests: windows with frames of fixed sizes at
+// screen positions, a stacking order, one active window, pixels painted into
+// surfaces, a clock that only moves when a test (or a wait for a timer) moves
+// it, and events that a test scripts in advance.
+#pragma once
+#include "platform/Desktop.h"
+#include "platform/FormWindow.h"
+#include "platform/Surface.h"
+#include "platform/headless/ManualClock.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The frame a desktop draws around a client area, in pixels.
+struct TFrameInsets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+class THeadlessWindow : public TFormWindow {
+  public:
+    THeadlessWindow(TApplication& app, TForm& form, TFrameInsets frame);
+
+    TRect OuterBounds() const override;
+    void MoveOuterTo(int left, int top) override;
+    void SetShown(bool shown) override;
+    bool Shown() const override { return shown_; }
+    void BringToFront() override;
+    void Present() override;
+
+    // The player's side: dragging the frame and resizing the client area.
+    void MoveByPlayer(int left, int top) { MoveOuterTo(left, top); }
+    void ResizeClient(int width, int height);
+
+    // What is on the screen of this window's client area.
+    const Surface& Screen() const { return screen_; }
+    int Presents() const { return presents_; }
+
+  private:
+    TFrameInsets frame_;
+    TPoint outerPos_;
+    bool shown_ = false;
+    Surface screen_;
+    int presents_ = 0;
+};
+
+class THeadlessDesktop : public IDesktop {
+  public:
+    // The frames this desktop draws: a sizing frame of 4 pixels with a title
+    // bar of 19, a fixed frame of 3 with the same title bar, none for a window
+    // without border.
+    static TFrameInsets FrameFor(TFormBorderStyle style);
+
+    ManualClock& ManualTime() { return clock_; }
+    const IClock& Clock() const override { return clock_; }
+    std::unique_ptr<TFormWindow> CreateWindow(TApplication& app, TForm& form) override;
+    // Runs the next scripted event; with none waiting, a deadline moves the
+    // clock there (the wait), and without one the script is over.
+    bool ProcessNextEvent(std::optional<std::int64_t> deadlineMs) override;
+    bool ShowErrorBox(const std::string& title, const std::string& text) override;
+
+    // Scripts an event, run when the loop takes it.
+    void Post(std::function<void()> event) { events_.push_back(std::move(event)); }
+    // Error boxes shown so far, as "title: text"; with `boxesWork` false the
+    // desktop cannot show them.
+    std::vector<std::string> errorBoxes;
+    bool boxesWork = true;
+    // The windows made, in order.
+    std::vector<THeadlessWindow*> windows;
+
+  private:
+    ManualClock clock_;
+    std::deque<std::function<void()>> events_;
+};
