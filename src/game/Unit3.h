@@ -1,12 +1,27 @@
-// The solution window, which plays the solution in a loop.
+// The solution window, which plays the solution in a loop under a heading and
+// the exit icon.
 #pragma once
 #include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/RxGIFAnimator.h"
 
 #include <string_view>
 
 class TForm3 : public TForm {
-public:
+  public:
     explicit TForm3(TComponent* owner);
+
+    // Published elements, in declaration order.
+    TRxGIFAnimator* RxGIFAnimator1;
+    TLabel* Label1;
+    TImage* Image1;
+
+    // Methods, in declaration order.
+    void FormActivate(TObject* Sender);
+    void Image1Click(TObject* Sender);
+
+    // The published event handler called `name`, bound to this window.
     TNotifyEvent MethodAddress(std::string_view name);
 };
 

@@ -60,6 +60,8 @@ public:
     void Show();
     void Hide();
     void SetWindow(IFormWindow* window) { window_ = window; }
+    // Whether the desktop has made the form's window.
+    bool HandleAllocated() const { return window_ != nullptr; }
     // Called by the window side when the visibility really changed.
     void SetVisibleFlag(bool visible) { visible_ = visible; }
     // The window became (or stopped being) the program's active window: the

@@ -4,6 +4,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/RxGIFAnimator.h"
 #include "platform/Shape.h"
 #include "platform/StoredPicture.h"
 
@@ -37,6 +38,11 @@ TControl& CreateElement(TForm& form, const TElementDecl& e) {
         label.SetTransparent(e.transparent);
         label.SetCaption(e.caption ? e.caption : "");
         return label;
+    }
+    case TElementKind::GifAnimator: {
+        auto& animator = form.CreateControl<TRxGIFAnimator>(e.name);
+        if (e.imageData) ReadStoredAnimation(animator, e.imageData());
+        return animator;
     }
     case TElementKind::Button: {
         auto& button = form.CreateControl<TButton>(e.name);
@@ -74,5 +80,8 @@ void ReadFormDefinition(TForm& form, const TFormDecl& decl, const TMethodResolve
     // Labels take the size of their captions once all settings are read.
     for (TControl* c : form.Controls())
         if (auto* label = dynamic_cast<TLabel*>(c)) label->AdjustBounds();
+    // Animation controls take the size of their animation's logical screen.
+    for (TControl* c : form.Controls())
+        if (auto* animator = dynamic_cast<TRxGIFAnimator*>(c)) animator->AdjustSize();
     form.InvalidateAll();
 }

@@ -15,9 +15,10 @@
 #include <string>
 #include <string_view>
 
-enum class TElementKind { Shape, Image, Label, Button };
+enum class TElementKind { Shape, Image, Label, Button, GifAnimator };
 
-// The stored Picture.Data block of a picture element.
+// The stored Picture.Data block of a picture element, or the stored Image.Data
+// block of an animation control.
 using TPictureDataSource = std::span<const std::uint8_t> (*)();
 
 struct TElementDecl {
@@ -32,6 +33,7 @@ struct TElementDecl {
     const TFont* font = nullptr;   // labels; nullptr takes the window's font
     bool transparent = false;      // labels
     TPictureDataSource picture = nullptr;
+    TPictureDataSource imageData = nullptr; // animation controls
 };
 
 struct TFormDecl {

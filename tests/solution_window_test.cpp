@@ -1,0 +1,143 @@
+// The solution window's playback as the player sees it: when each frame comes,
+// what the exit icon, the title bar's close and switching windows do to it.
+#include "game/Unit3.h"
+#include "support/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Steps = std::vector<std::pair<std::int64_t, int>>; // (time in ms, new frame)
+
+class SolutionWindow : public ::testing::Test {
+  protected:
+    SolutionWindow() {
+        Form3 = &form;
+        animator().SetImage(std::make_unique<SolidFrames>(SolutionDelaysCs()));
+        animator().SetTimerQueue(&time.timers);
+        animator().OnFrameChanged = [this](TObject*) {
+            steps.emplace_back(time.Now(), animator().FrameIndex());
+        };
+    }
+    ~SolutionWindow() override { Form3 = nullptr; }
+
+    TRxGIFAnimator& animator() { return *form.RxGIFAnimator1; }
+    void clickExitIcon() { form.Image1->Click(); }
+    // The title bar's close button: the window is hidden and no handler runs.
+    void closeFromTitleBar() { window.Hide(); }
+    // The steps logged from `from` ms on.
+    Steps stepsFrom(std::int64_t from) const {
+        Steps out;
+        for (const auto& s : steps)
+            if (s.first >= from) out.push_back(s);
+        return out;
+    }
+
+    ManualTime time;
+    TForm3 form{nullptr};
+    MemoryWindow window{form};
+    Steps steps;
+};
+
+TEST_F(SolutionWindow, FirstShowingPlaysACycleOfFourteenSeconds) {
+    form.Show();
+    EXPECT_TRUE(animator().Animate());
+    time.RunUntil(15000);
+    Steps expected;
+    for (int k = 1; k <= 12; ++k)
+        expected.emplace_back(1000 * k, k);
+    expected.emplace_back(14000, 0);
+    expected.emplace_back(15000, 1);
+    EXPECT_EQ(steps, expected);
+}
+
+TEST_F(SolutionWindow, ExitOnFrameFiveThenReopeningLaterStartsOverAtOnce) {
+    form.Show();
+    time.RunUntil(5500);
+    clickExitIcon();
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(animator().Animate());
+    EXPECT_EQ(animator().FrameIndex(), 12);
+    time.RunUntil(15500);
+    EXPECT_EQ(stepsFrom(5001), (Steps{{5500, 12}}));
+    form.Show();
+    time.RunUntil(17500);
+    EXPECT_EQ(stepsFrom(5501), (Steps{{15500, 0}, {16500, 1}, {17500, 2}}));
+}
+
+TEST_F(SolutionWindow, ExitOnFrameTwelveChangesNoFrame) {
+    form.Show();
+    time.RunUntil(12500);
+    clickExitIcon();
+    EXPECT_EQ(stepsFrom(12001), Steps{});
+    // A short absence: frame 12 keeps its two seconds.
+    time.RunUntil(13000);
+    form.Show();
+    time.RunUntil(15000);
+    EXPECT_EQ(stepsFrom(12001), (Steps{{14000, 0}, {15000, 1}}));
+}
+
+TEST_F(SolutionWindow, ShortAbsenceKeepsTheLastFrameUntilTheRunningWaitEnds) {
+    form.Show();
+    time.RunUntil(4200); // 0.2 s after the step to frame 4
+    clickExitIcon();
+    time.RunUntil(4500);
+    form.Show();
+    time.RunUntil(4999);
+    EXPECT_EQ(animator().FrameIndex(), 12);
+    time.RunUntil(6000);
+    EXPECT_EQ(stepsFrom(4001), (Steps{{4200, 12}, {5000, 0}, {6000, 1}}));
+}
+
+TEST_F(SolutionWindow, CloseFromTheTitleBarLetsTheAnimationGoOn) {
+    form.Show();
+    time.RunUntil(3500);
+    closeFromTitleBar();
+    EXPECT_TRUE(animator().Animate());
+    time.RunUntil(10500);
+    EXPECT_EQ(animator().FrameIndex(), 10);
+    form.Show();
+    time.RunUntil(11000);
+    EXPECT_EQ(stepsFrom(10001), (Steps{{11000, 11}}));
+}
+
+TEST_F(SolutionWindow, SwitchingWindowsNeitherRestartsNorPauses) {
+    form.Show();
+    time.RunUntil(2500);
+    form.Deactivate();
+    time.RunUntil(2700);
+    form.Activate();
+    form.Show(); // the information window's button while it plays
+    time.RunUntil(4000);
+    EXPECT_EQ(stepsFrom(2001), (Steps{{3000, 3}, {4000, 4}}));
+}
+
+TEST_F(SolutionWindow, AClickOnTheAnimationDoesNothing) {
+    form.Show();
+    time.RunUntil(1500);
+    const TRect r = animator().BoundsRect();
+    form.MouseDown(TMouseButton::mbLeft, r.left + 400, r.top + 300);
+    form.MouseUp(TMouseButton::mbLeft, r.left + 400, r.top + 300);
+    EXPECT_TRUE(form.Visible());
+    EXPECT_TRUE(animator().Animate());
+    EXPECT_EQ(animator().FrameIndex(), 1);
+}
+
+TEST(SolutionWindowLifetime, DestroyingTheWindowStopsItsClock) {
+    ManualTime time;
+    auto form = std::make_unique<TForm3>(nullptr);
+    auto window = std::make_unique<MemoryWindow>(*form);
+    form->RxGIFAnimator1->SetImage(std::make_unique<SolidFrames>(SolutionDelaysCs()));
+    form->RxGIFAnimator1->SetTimerQueue(&time.timers);
+    form->Show();
+    ASSERT_TRUE(time.timers.NextDueMs().has_value());
+    window.reset();
+    form.reset();
+    EXPECT_FALSE(time.timers.NextDueMs().has_value());
+}
+
+} // namespace
