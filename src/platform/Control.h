@@ -41,6 +41,15 @@ public:
     // Windowed controls (push buttons) lie above every drawn element and can
     // hold the keyboard focus.
     virtual bool IsWindowed() const { return false; }
+    // Whether the element can take the keyboard focus now, and the key that
+    // presses it from anywhere in the window (an upper-case letter, or 0).
+    virtual bool CanFocus() const { return false; }
+    virtual int AccessKey() const { return 0; }
+    // Keys reaching the focused element; true when the element used the key.
+    virtual bool KeyDown(int /*key*/, TShiftState /*shift*/) { return false; }
+    virtual bool KeyUp(int /*key*/, TShiftState /*shift*/) { return false; }
+    // The element took or lost the focus, or its window the activation.
+    virtual void FocusChanged() {}
     // A second press of a double-click reaches drawn elements as a double-click,
     // which none of ours handles; a push button takes it as another press.
     virtual bool TakesDoubleClickAsPress() const { return false; }

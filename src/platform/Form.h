@@ -7,6 +7,7 @@
 #include "platform/Control.h"
 #include "platform/Font.h"
 #include "platform/Input.h"
+#include "platform/ScrollBar.h"
 #include "platform/Surface.h"
 
 #include <memory>
@@ -67,8 +68,13 @@ public:
     // The window became (or stopped being) the program's active window: the
     // focus goes to the first control that takes it, and OnActivate runs.
     virtual void Activate();
-    virtual void Deactivate() { active_ = false; }
+    virtual void Deactivate();
     bool Active() const { return active_; }
+
+    // The control with the keyboard focus, or nullptr. Clicks on drawn
+    // elements leave it where it is.
+    TControl* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(TControl* control);
 
     // The real client area, which may differ from the designed one when the
     // player resizes the window; input and painting below are in these
@@ -89,30 +95,44 @@ public:
 
     // The element a click at client point (x, y) would reach: the topmost
     // visible, enabled one there (windowed controls above drawn ones), or
-    // nullptr for the bare window.
+    // nullptr for the bare window. Client points are the elements' own
+    // coordinates, which scrolling does not change.
     TControl* ControlAtPoint(int x, int y) const;
-    // The pointer shape over client point (x, y).
+
+    // Everything below takes window pixels: the real client area, whose top
+    // left shows client point (ScrollPos().x, ScrollPos().y).
+    // The pointer shape over window point (x, y).
     TCursor CursorAt(int x, int y) const;
 
-    // Pointer input in client pixels. `doubleClick` marks the second press of
-    // a double-click.
+    // Pointer input. `doubleClick` marks the second press of a double-click.
     void MouseDown(TMouseButton button, int x, int y, bool doubleClick = false);
     void MouseMove(int x, int y);
     void MouseUp(TMouseButton button, int x, int y);
     // The wheel turned by `notches` (positive away from the player).
-    virtual void MouseWheel(int /*notches*/) {}
+    virtual void MouseWheel(int notches);
     // Keyboard input for the focused control and the access keys.
-    virtual void KeyDown(int /*key*/, TShiftState /*shift*/) {}
-    virtual void KeyUp(int /*key*/, TShiftState /*shift*/) {}
+    virtual void KeyDown(int key, TShiftState shift);
+    virtual void KeyUp(int key, TShiftState shift);
 
-    // Repainting: what needs it, and the painting itself.
+    // Automatic scrolling: the client point at the window's top left, the
+    // scroll bars, and the client point under window point (x, y).
+    TPoint ScrollPos() const { return {hScroll_.Position(), vScroll_.Position()}; }
+    void ScrollTo(int x, int y);
+    const TScrollBar& HorzScrollBar() const { return hScroll_; }
+    const TScrollBar& VertScrollBar() const { return vScroll_; }
+    TPoint ClientPoint(int x, int y) const { return {x + ScrollPos().x, y + ScrollPos().y}; }
+    // The part of the window that shows the client (without the scroll bars).
+    TRect ViewRect() const { return view_; }
+
+    // Repainting: what needs it (in window pixels), and the painting itself.
+    // Invalidate takes client pixels.
     void Invalidate(const TRect& r);
-    void InvalidateAll() { Invalidate({0, 0, clientWidth, clientHeight}); }
+    void InvalidateAll();
     TRect DirtyRect() const { return dirty_; }
     void ClearDirty() { dirty_ = {}; }
-    // Repaints `area` of the client into `surface`: the window colour first,
+    // Repaints `area` of the window into `surface`: the window colour first,
     // then every visible element meeting it in creation order, each clipped to
-    // its own rectangle, windowed controls last.
+    // its own rectangle, windowed controls last, and then the scroll bars.
     virtual void PaintTo(Surface& surface, const TRect& area) const;
 
 private:
@@ -123,7 +143,17 @@ private:
     int windowWidth_ = 0;
     int windowHeight_ = 0;
     std::vector<TControl*> controls_;
+    TControl* activeControl_ = nullptr;
     TRect dirty_;
+    // Automatic scrolling: the bars, the view they leave, and the bar that
+    // holds the mouse while its button is down.
+    void LayoutScrollBars();
+    void PaintScrollBars(Surface& surface) const;
+    TScrollBar* ScrollBarAt(int x, int y);
+    TScrollBar hScroll_{TScrollBarKind::sbHorizontal};
+    TScrollBar vScroll_{TScrollBarKind::sbVertical};
+    TRect view_;
+    TScrollBar* scrollCapture_ = nullptr;
     // The element that took the last left press, while the button is held.
     TControl* pressed_ = nullptr;
     bool pressActive_ = false;

@@ -46,6 +46,7 @@ TControl& CreateElement(TForm& form, const TElementDecl& e) {
     }
     case TElementKind::Button: {
         auto& button = form.CreateControl<TButton>(e.name);
+        button.SetFont(e.font ? *e.font : form.font);
         button.SetCaption(e.caption ? e.caption : "");
         return button;
     }
