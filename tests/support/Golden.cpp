@@ -6,6 +6,12 @@
 #include <sstream>
 #include <stdexcept>
 
+Surface RenderForm(const TForm& form) {
+    Surface s(form.WindowWidth(), form.WindowHeight());
+    form.PaintTo(s, s.Bounds());
+    return s;
+}
+
 void WritePpm(const Surface& surface, const std::string& path) {
     std::ofstream out(path, std::ios::binary);
     out << "P6\n" << surface.Width() << ' ' << surface.Height() << "\n255\n";

@@ -3,9 +3,13 @@
 // tests with PASSERIVE_UPDATE_GOLDEN=1; a mismatch leaves the render beside the
 // build for a look.
 #pragma once
+#include "platform/Form.h"
 #include "platform/Surface.h"
 
 #include <string>
+
+// The whole window of `form`, painted afresh.
+Surface RenderForm(const TForm& form);
 
 // Writes and reads the 24-bit binary PPM form of a surface; reading throws
 // std::runtime_error for a file that is missing or malformed.

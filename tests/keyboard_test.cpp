@@ -1,0 +1,148 @@
+// The replay button and the keyboard: which keys press it, when, and that it
+// keeps the focus whatever else is clicked.
+#include "platform/Text.h"
+#include "support/Board.h"
+#include "support/Golden.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A board in the middle of a game: stick and goat across, one trip counted.
+struct MidGame : Board {
+    MidGame() {
+        form().Activate();
+        play({"batond", "chevred", "Image1"});
+    }
+    bool replayed() const { return nbVoyages == 0 && visible("batond") && !visible("batona"); }
+};
+
+struct KeyCase {
+    const char* name;
+    int key;
+    TShiftState shift;
+    bool releaseToo; // the key is released as well as pressed
+    bool presses;
+};
+
+TEST(Keyboard, KeysThatPressTheReplayButtonAndKeysThatDoNot) {
+    const KeyCase cases[] = {
+        {"Enter", vkReturn, {}, false, true},           {"space held", vkSpace, {}, false, false},
+        {"space released", vkSpace, {}, true, true},    {"R", 'R', {}, false, true},
+        {"shift R", 'R', {.shift = true}, false, true}, {"Alt R", 'R', {.alt = true}, false, true},
+        {"Ctrl R", 'R', {.ctrl = true}, true, false},   {"Tab", vkTab, {}, true, false},
+        {"Escape", vkEscape, {}, true, false},          {"another letter", 'S', {}, true, false},
+        {"an arrow", vkLeft, {}, true, false},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MidGame b;
+        b.form().KeyDown(c.key, c.shift);
+        if (c.releaseToo) b.form().KeyUp(c.key, c.shift);
+        EXPECT_EQ(b.replayed(), c.presses);
+        EXPECT_EQ(b.form().ActiveControl(), b.form().Button1);
+    }
+}
+
+TEST(Keyboard, EachPressRunsTheReplayOnceAtAnyPointOfAGame) {
+    for (const std::vector<std::string>& clicks :
+         {std::vector<std::string>{}, std::vector<std::string>{"Image1"}, WinningClicks()}) {
+        Board b;
+        b.form().Activate();
+        b.play(clicks);
+        int presses = 0;
+        b.form().Button1->OnClick = [&](TObject*) { ++presses; };
+        b.form().KeyDown(vkReturn, {});
+        b.form().KeyDown(vkSpace, {});
+        b.form().KeyDown(vkSpace, {}); // auto-repeat while held
+        b.form().KeyUp(vkSpace, {});
+        b.form().KeyUp(vkSpace, {}); // a stray release presses nothing
+        b.form().KeyDown('R', {.alt = true});
+        EXPECT_EQ(presses, 3);
+    }
+}
+
+TEST(Keyboard, TheButtonTakesTheFocusOnActivationAndKeepsIt) {
+    Board b;
+    TForm1& f = b.form();
+    EXPECT_EQ(f.ActiveControl(), nullptr);
+    f.Activate();
+    EXPECT_EQ(f.ActiveControl(), f.Button1);
+    b.click("batond");
+    b.clickAt(400, 450); // bare window
+    b.clickAt(50, 500);  // the bank
+    b.click("Label6");
+    f.KeyDown(vkTab, {});
+    EXPECT_EQ(f.ActiveControl(), f.Button1);
+    f.Deactivate();
+    f.Activate();
+    EXPECT_EQ(f.ActiveControl(), f.Button1);
+}
+
+TEST(Keyboard, LosingTheActivationLetsAHeldSpaceGoWithoutAPress) {
+    MidGame b;
+    b.form().KeyDown(vkSpace, {});
+    EXPECT_TRUE(b.form().Button1->Down());
+    b.form().Deactivate();
+    b.form().Activate();
+    b.form().KeyUp(vkSpace, {});
+    EXPECT_FALSE(b.replayed());
+}
+
+TEST(Button, LooksDownWhileHeldByTheMouseOverItOrTheSpaceBar) {
+    Board b;
+    TForm1& f = b.form();
+    f.Activate();
+    TButton& button = *f.Button1;
+    const auto innerCorner = [&] { return RenderForm(f).Pixel(9, 9); };
+    EXPECT_EQ(innerCorner(), clBtnHighlight);
+    f.MouseDown(TMouseButton::mbLeft, 20, 20);
+    EXPECT_TRUE(button.Down());
+    EXPECT_EQ(innerCorner(), clBtnShadow);
+    f.MouseMove(200, 200);
+    EXPECT_FALSE(button.Down());
+    f.MouseMove(21, 21);
+    EXPECT_TRUE(button.Down());
+    f.MouseUp(TMouseButton::mbLeft, 21, 21);
+    EXPECT_FALSE(button.Down());
+    f.KeyDown(vkSpace, {});
+    EXPECT_EQ(innerCorner(), clBtnShadow);
+    f.KeyUp(vkSpace, {});
+    EXPECT_EQ(innerCorner(), clBtnHighlight);
+}
+
+TEST(Button, ShowsTheDefaultFrameAndFocusMarkOnlyWhileFocusedInTheActiveWindow) {
+    Board b;
+    TForm1& f = b.form();
+    const TRect r = f.Button1->BoundsRect();
+    const auto look = [&] {
+        const Surface s = RenderForm(f);
+        return std::make_pair(s.Pixel(r.left, r.top), s.Pixel(r.left + 4, r.top + 4));
+    };
+    EXPECT_EQ(look(), std::make_pair(clBtnHighlight, clBtnFace)); // no focus yet
+    f.Activate();
+    EXPECT_EQ(look(), std::make_pair(cl3DDkShadow, clBtnFace ^ 0xFFFFFF));
+    f.Deactivate();
+    EXPECT_EQ(look(), std::make_pair(cl3DDkShadow, clBtnFace));
+}
+
+TEST(Button, ShowsItsCaptionWithoutTheAmpersandAndUnderlinesTheAccessKey) {
+    EXPECT_EQ(ShownCaption("&Rejouer").text, "Rejouer");
+    EXPECT_EQ(ShownCaption("&Rejouer").accessIndex, 0);
+    EXPECT_EQ(ShownCaption("Voir la &solution").accessIndex, 8);
+    EXPECT_EQ(ShownCaption("Fish && &Chips").text, "Fish & Chips");
+    EXPECT_EQ(ShownCaption("Fish && &Chips").accessIndex, 7);
+    EXPECT_EQ(ShownCaption("trailing&").text, "trailing&");
+    EXPECT_EQ(ShownCaption("none").accessIndex, -1);
+
+    Board b;
+    EXPECT_EQ(b.form().Button1->AccessKey(), 'R');
+    // The caption is centred: "Rejouer" is 37 pixels wide, 13 high, in 75 x 25.
+    const Surface s = RenderForm(b.form());
+    const int x = 8 + (75 - 37) / 2, underline = 8 + (25 - 13) / 2 + 12;
+    for (int i = 0; i < TextLineWidth(b.form().font, "R"); ++i)
+        EXPECT_EQ(s.Pixel(x + i, underline), clBlack) << i;
+    EXPECT_EQ(s.Pixel(x + 12, underline), clBtnFace);
+}
+
+} // namespace

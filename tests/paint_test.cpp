@@ -1,0 +1,223 @@
+// The main window as painted: outlines, pictures cut to their elements, the
+// window colour through the icons, opaque and transparent labels, and repaints
+// of only what changed matching a fresh paint.
+#include "platform/Text.h"
+#include "support/Board.h"
+#include "support/Golden.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+bool SameSurface(const Surface& a, const Surface& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height() && a.Pixels() == b.Pixels();
+}
+
+// The picture of an image element drawn alone at its natural size onto `fill`.
+Surface PictureAlone(const TImage& image, TColor fill) {
+    Surface s(std::max(1, image.Picture().Width()), std::max(1, image.Picture().Height()), fill);
+    if (const TGraphic* g = image.Picture().Graphic()) g->Draw(s, 0, 0);
+    return s;
+}
+
+TEST(Paint, BankStripsAndBoatsHaveTheirOutlines) {
+    Board b;
+    const Surface s = RenderForm(b.form());
+    // Shape3 starts at x -1: no left outline, black on its other three sides.
+    EXPECT_EQ(s.Pixel(0, 300), clMaroon);
+    EXPECT_EQ(s.Pixel(50, 0), clBlack);
+    EXPECT_EQ(s.Pixel(111, 300), clBlack);
+    EXPECT_EQ(s.Pixel(50, 528), clBlack);
+    EXPECT_EQ(s.Pixel(112, 300), clBlue);
+    // Shape4 keeps all four, its right one on the last column.
+    EXPECT_EQ(s.Pixel(644, 300), clBlack);
+    EXPECT_EQ(s.Pixel(645, 300), clMaroon);
+    EXPECT_EQ(s.Pixel(756, 300), clBlack);
+    // The boat at the start bank.
+    EXPECT_EQ(s.Pixel(135, 74), clBlack);
+    EXPECT_EQ(s.Pixel(200, 300), clTeal);
+}
+
+TEST(Paint, PicturesAreCutToTheirElementsAndLeaveStripsOfWhatLiesBeneath) {
+    Board start, crossed;
+    crossed.play({"batond", "chevred", "Image1"}); // the left arrow Image2 shows
+    struct Case {
+        const Board& board;
+        const char* name;
+        TColor beneath;
+    };
+    for (const Case& c : {Case{start, "batond", clMaroon}, Case{start, "chevred", clMaroon},
+                          Case{start, "loupd", clMaroon}, Case{crossed, "Image2", clBlue}}) {
+        SCOPED_TRACE(c.name);
+        const auto& image = dynamic_cast<const TImage&>(c.board.at(c.name));
+        ASSERT_TRUE(image.Visible());
+        const Surface s = RenderForm(c.board.form());
+        const TRect r = image.BoundsRect();
+        const Surface alone = PictureAlone(image, c.beneath);
+        const bool drawn = image.Picture().Graphic() != nullptr;
+        // Inside the element: the picture where it reaches, else what lies beneath.
+        for (int y = r.top; y < r.Bottom(); ++y)
+            for (int x = r.left; x < r.Right(); ++x) {
+                const int px = x - r.left, py = y - r.top;
+                const bool covered = drawn && px < alone.Width() && py < alone.Height();
+                ASSERT_EQ(s.Pixel(x, y), covered ? alone.Pixel(px, py) : c.beneath)
+                    << x << ", " << y;
+            }
+        // Just outside its right and bottom edges, nothing of the picture.
+        for (int y = r.top; y < r.Bottom(); ++y)
+            ASSERT_EQ(s.Pixel(r.Right(), y), c.beneath);
+        for (int x = r.left; x < r.Right(); ++x)
+            ASSERT_EQ(s.Pixel(x, r.Bottom()), c.beneath);
+    }
+}
+
+// The pixels where the question-mark icon lets the window show through.
+std::vector<TPoint> QuestionMarkHoles(const TForm1& f) {
+    const Surface onRed = PictureAlone(*f.Image3, clRed),
+                  onGreen = PictureAlone(*f.Image3, clGreen);
+    std::vector<TPoint> holes;
+    for (int y = 0; y < std::min(onRed.Height(), f.Image3->Height()); ++y)
+        for (int x = 0; x < std::min(onRed.Width(), f.Image3->Width()); ++x)
+            if (onRed.Pixel(x, y) == clRed && onGreen.Pixel(x, y) == clGreen)
+                holes.push_back({f.Image3->Left() + x, f.Image3->Top() + y});
+    return holes;
+}
+
+TEST(Paint, TheQuestionMarkShowsTheWindowColourThroughItsMask) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> clicks;
+        TColor colour;
+    };
+    const Case cases[] = {
+        {"start", {}, clBlue},
+        {"lost", {"Image1"}, clBlack},
+        {"won", WinningClicks(), clLime},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board b;
+        b.play(c.clicks);
+        const Surface s = RenderForm(b.form());
+        const auto holes = QuestionMarkHoles(b.form());
+        ASSERT_FALSE(holes.empty());
+        for (const TPoint& p : holes)
+            ASSERT_EQ(s.Pixel(p.x, p.y), c.colour) << p.x << ", " << p.y;
+    }
+}
+
+// Every pixel of an opaque label is a letter or the window's colour, even
+// where the label lies over the boat.
+void ExpectOpaque(const Surface& s, const TLabel& label, TColor window) {
+    ASSERT_TRUE(label.Visible());
+    const TRect r = label.BoundsRect();
+    int letters = 0;
+    for (int y = r.top; y < r.Bottom(); ++y)
+        for (int x = r.left; x < r.Right(); ++x) {
+            const TColor p = s.Pixel(x, y);
+            if (p == label.Font().color)
+                ++letters;
+            else
+                ASSERT_EQ(p, window) << label.Name() << " at " << x << ", " << y;
+        }
+    EXPECT_GT(letters, 0) << label.Name();
+}
+
+TEST(Paint, MessageLabelsAreOpaqueInTheWindowsCurrentColour) {
+    Board lost;
+    lost.click("Image1"); // every pair is left alone on the start bank
+    const Surface s = RenderForm(lost.form());
+    for (const TLabel* l :
+         {lost.form().Label1, lost.form().Label2, lost.form().Label3, lost.form().Label4})
+        ExpectOpaque(s, *l, clBlack);
+
+    Board won;
+    won.play(WinningClicks());
+    ExpectOpaque(RenderForm(won.form()), *won.form().Label5, clLime);
+    // Label1 and Label2 reach over the boat at the start bank.
+    EXPECT_TRUE(lost.form().Label1->BoundsRect().Intersects(lost.form().Shape1->BoundsRect()));
+}
+
+TEST(Paint, TheHigherLossMessageCoversTheTopRowOfTheOneBelow) {
+    Board b;
+    b.click("Image1");
+    const TForm1& f = b.form();
+    ASSERT_EQ(f.Label4->BoundsRect().Bottom(), f.Label3->Top() + 1);
+    // Drawn later, Label4 wins the shared row: the row is what Label4 alone draws.
+    Surface alone(757, 529, clBlack);
+    DrawText(alone, f.Label4->Left(), f.Label4->Top(), f.Label4->Font(), f.Label4->Caption());
+    const Surface s = RenderForm(f);
+    const int row = f.Label3->Top();
+    for (int x = f.Label3->Left(); x < f.Label3->BoundsRect().Right(); ++x)
+        if (f.Label4->BoundsRect().Contains(x, row)) {
+            ASSERT_EQ(s.Pixel(x, row), alone.Pixel(x, row)) << x;
+        }
+}
+
+TEST(Paint, TheTripCountGrowsToTheRightAndRunsIntoTheWordWhenLong) {
+    Board b;
+    TLabel& count = *b.form().Label6;
+    const TLabel& word = *b.form().Label7;
+    count.SetCaption("1000");
+    EXPECT_EQ(count.BoundsRect(), (TRect{13, 45, 24, 13}));
+    EXPECT_EQ(word.BoundsRect(), (TRect{33, 45, 35, 13}));
+    // Both transparent: the letters of both are drawn, over the bank.
+    Surface letters(757, 529, clMaroon);
+    DrawText(letters, 13, 45, count.Font(), "1000");
+    DrawText(letters, 33, 45, word.Font(), word.Caption());
+    const Surface s = RenderForm(b.form());
+    for (int y = 45; y < 58; ++y)
+        for (int x = 13; x < 68; ++x)
+            ASSERT_EQ(s.Pixel(x, y), letters.Pixel(x, y)) << x << ", " << y;
+}
+
+// Repainting only the dirty part after each step must give what a full paint gives.
+void ExpectIncrementalRepaintsMatch(Board& b, const std::vector<std::function<void()>>& steps) {
+    TForm1& f = b.form();
+    Surface screen(f.WindowWidth(), f.WindowHeight());
+    f.PaintTo(screen, screen.Bounds());
+    f.ClearDirty();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i]();
+        // A resized window starts from fresh pixels, as a backend's would.
+        if (screen.Width() != f.WindowWidth() || screen.Height() != f.WindowHeight())
+            screen.Resize(f.WindowWidth(), f.WindowHeight());
+        f.PaintTo(screen, f.DirtyRect());
+        f.ClearDirty();
+        ASSERT_TRUE(SameSurface(screen, RenderForm(f))) << "after step " << i;
+    }
+}
+
+TEST(Paint, RepaintingWhatChangedGivesTheSameAsAFullPaint) {
+    Board b;
+    b.form().Activate();
+    std::vector<std::function<void()>> steps;
+    for (const std::string& name : WinningClicks())
+        steps.push_back([&b, name] { b.click(name); });
+    steps.push_back([&b] { b.form().Label6->SetCaption("12345"); });
+    steps.push_back([&b] { b.form().Label6->SetCaption("1"); }); // shorter: old text repainted
+    steps.push_back([&b] { b.form().KeyDown(vkSpace, {}); });
+    steps.push_back([&b] { b.form().KeyUp(vkSpace, {}); });
+    steps.push_back([&b] { b.click("Image1"); });
+    steps.push_back([&b] { b.form().Deactivate(); });
+    ExpectIncrementalRepaintsMatch(b, steps);
+}
+
+TEST(Paint, RepaintingWhatChangedMatchesInAScrolledWindowToo) {
+    Board b;
+    b.form().SetWindowSize(300, 200);
+    b.form().Activate();
+    std::vector<std::function<void()>> steps = {
+        [&b] { b.form().ScrollTo(0, 300); },
+        [&b] { b.clickAt(19 + 10, 442 - 300 + 10); }, // choud into the boat
+        [&b] { b.form().MouseWheel(-2); },
+        [&b] { b.form().ScrollTo(100, 0); },
+        [&b] { b.form().KeyDown('R', {}); },
+        [&b] { b.form().SetWindowSize(500, 600); },
+    };
+    ExpectIncrementalRepaintsMatch(b, steps);
+}
+
+} // namespace
