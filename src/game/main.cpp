@@ -1,12 +1,39 @@
-// The program's entry. The desktop backend is not wired in yet: the board
-// exists, but there is no window to show it in.
-#include "game/Unit1.h"
+// The program's entry: opens the desktop and runs the game on it. Where there
+// is no display it says so in one line and ends with a non-zero code.
+#include "art/Pictures.h"
+#include "game/app.h"
+#include "platform/sdl/SdlDesktop.h"
 
 #include <cstdio>
+#include <exception>
+#include <string>
+#include <unistd.h>
 
-int main() {
-    TForm1 form(nullptr);
-    Form1 = &form;
-    std::fprintf(stderr, "passerive: the game's window is not there yet.\n");
-    return 1;
+namespace {
+
+// The program file's path, for the application title; the name it was started
+// under where the system does not tell.
+std::string ProgramPath(const char* argv0) {
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n > 0) return std::string(buffer, static_cast<std::size_t>(n));
+    return argv0 ? argv0 : "passerive";
+}
+
+} // namespace
+
+int main(int /*argc*/, char** argv) {
+    std::unique_ptr<IDesktop> desktop;
+    try {
+        desktop = CreateSdlDesktop({});
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "passerive: %s\n", e.what());
+        return 1;
+    }
+    try {
+        return RunPasserive(*desktop, ProgramPath(argv[0]));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "passerive: %s\n", e.what());
+        return 1;
+    }
 }

@@ -1,0 +1,274 @@
+// A form's window on the real desktop. The form paints into our own surface;
+// only the region that changed is copied to the window and presented.
+#include "platform/sdl/SdlWindow.h"
+
+#include "platform/Application.h"
+#include "platform/sdl/SdlDesktop.h"
+#include "platform/sdl/SdlDesktopImpl.h"
+#include "platform/sdl/SdlText.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+Uint32 WindowFlags(const TForm& form, bool main) {
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    switch (form.borderStyle) {
+    case TFormBorderStyle::bsSizeable:
+        flags |= SDL_WINDOW_RESIZABLE;
+        break;
+    case TFormBorderStyle::bsNone:
+        flags |= SDL_WINDOW_BORDERLESS;
+        break;
+    case TFormBorderStyle::bsSingle:
+        break;
+    }
+    // One task-bar entry for the program: the main window's.
+    if (!main) flags |= SDL_WINDOW_SKIP_TASKBAR;
+    return flags;
+}
+
+// Our virtual key for an SDL key, or 0 for a key the program has no use for.
+int VirtualKeyFor(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+    switch (k) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return vkReturn;
+    case SDLK_SPACE:
+        return vkSpace;
+    case SDLK_TAB:
+        return vkTab;
+    case SDLK_ESCAPE:
+        return vkEscape;
+    case SDLK_BACKSPACE:
+        return vkBack;
+    case SDLK_LEFT:
+        return vkLeft;
+    case SDLK_RIGHT:
+        return vkRight;
+    case SDLK_UP:
+        return vkUp;
+    case SDLK_DOWN:
+        return vkDown;
+    default:
+        return 0;
+    }
+}
+
+TShiftState ShiftFor(Uint16 mod) {
+    return {.shift = (mod & KMOD_SHIFT) != 0,
+            .alt = (mod & KMOD_ALT) != 0,
+            .ctrl = (mod & KMOD_CTRL) != 0};
+}
+
+} // namespace
+
+SdlWindow::SdlWindow(TApplication& app, TForm& form, SdlDesktop& desktop, SdlWindow* groupLeader)
+    : TFormWindow(app, form), desktop_(desktop) {
+    window_ = SDL_CreateWindow(Utf8FromWindows1252(form.caption).c_str(), form.designLeft,
+                               form.designTop, form.clientWidth, form.clientHeight,
+                               WindowFlags(form, groupLeader == nullptr));
+    if (!window_) throw std::runtime_error(std::string("cannot make a window: ") + SDL_GetError());
+    if (form.borderStyle != TFormBorderStyle::bsNone) desktop_.PutIconOn(window_);
+    JoinGroup(groupLeader ? groupLeader : this);
+    pixels_.Resize(form.WindowWidth(), form.WindowHeight(), form.Color());
+}
+
+SdlWindow::~SdlWindow() {
+    desktop_.WindowGone(this);
+    SDL_DestroyWindow(window_);
+}
+
+// The X window group makes the desktop treat the three windows as one program
+// without keeping the secondary ones above the main one, as a transient
+// window would be kept.
+void SdlWindow::JoinGroup(SdlWindow* leader) {
+    SDL_SysWMinfo info, leaderInfo;
+    SDL_VERSION(&info.version);
+    SDL_VERSION(&leaderInfo.version);
+    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    if (!SDL_GetWindowWMInfo(leader->window_, &leaderInfo)) return;
+    Display* display = info.info.x11.display;
+    XWMHints* hints = XGetWMHints(display, info.info.x11.window);
+    XWMHints fresh{};
+    XWMHints* h = hints ? hints : &fresh;
+    h->flags |= WindowGroupHint;
+    h->window_group = leaderInfo.info.x11.window;
+    XSetWMHints(display, info.info.x11.window, h);
+    if (hints) XFree(hints);
+}
+
+SdlFrame SdlWindow::FrameBorders() const {
+    SdlFrame b;
+    if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0) return {};
+    return b;
+}
+
+TRect SdlWindow::OuterBounds() const {
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    // A window that has never been on the screen has no frame yet; it will get
+    // one like the main window's, unless it has no border at all.
+    const SdlFrame b = everShown_ || Form().borderStyle == TFormBorderStyle::bsNone
+                           ? FrameBorders()
+                           : desktop_.TypicalFrame();
+    return {x - b.left, y - b.top, b.left + w + b.right, b.top + h + b.bottom};
+}
+
+void SdlWindow::MoveOuterTo(int left, int top) {
+    SdlFrame b = FrameBorders();
+    if (!everShown_ && Form().borderStyle != TFormBorderStyle::bsNone) {
+        // The frame is only known once the window is on the screen: place it
+        // by the main window's frame now and exactly after the first showing.
+        b = desktop_.TypicalFrame();
+        movePending_ = true;
+        pendingOuter_ = {left, top};
+    }
+    SDL_SetWindowPosition(window_, left + b.left, top + b.top);
+}
+
+void SdlWindow::ApplyPendingMove() {
+    if (!movePending_) return;
+    movePending_ = false;
+    SDL_PumpEvents(); // the frame's size arrives with the first events after mapping
+    const SdlFrame b = FrameBorders();
+    desktop_.NoteFrame(b);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    if (x - b.left != pendingOuter_.x || y - b.top != pendingOuter_.y)
+        SDL_SetWindowPosition(window_, pendingOuter_.x + b.left, pendingOuter_.y + b.top);
+}
+
+void SdlWindow::SetShown(bool shown) {
+    if (shown == shown_) return;
+    shown_ = shown;
+    if (shown) {
+        SDL_ShowWindow(window_);
+        everShown_ = true;
+        ApplyPendingMove();
+        fullUpdate_ = true;
+    } else {
+        SDL_HideWindow(window_);
+    }
+}
+
+void SdlWindow::BringToFront() {
+    if (!shown_) return;
+    SDL_RaiseWindow(window_);
+}
+
+void SdlWindow::Present() {
+    TForm& form = Form();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w != pixels_.Width() || h != pixels_.Height()) {
+        pixels_.Resize(w, h, form.Color());
+        form.InvalidateAll();
+    }
+    const TRect dirty = form.DirtyRect().Intersect(pixels_.Bounds());
+    form.ClearDirty();
+    if (!dirty.IsEmpty()) {
+        form.PaintTo(pixels_, dirty);
+        CopyToWindow(fullUpdate_ ? pixels_.Bounds() : dirty);
+    } else if (fullUpdate_) {
+        CopyToWindow(pixels_.Bounds());
+    }
+    fullUpdate_ = false;
+}
+
+void SdlWindow::CopyToWindow(const TRect& area) {
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target) return;
+    const TRect r = area.Intersect({0, 0, target->w, target->h}).Intersect(pixels_.Bounds());
+    if (r.IsEmpty()) return;
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    auto* dst = static_cast<Uint8*>(target->pixels) + r.top * target->pitch +
+                r.left * target->format->BytesPerPixel;
+    const void* src = pixels_.Row(r.top) + r.left;
+    const int srcPitch = pixels_.Width() * 4;
+    if (target->format->format == SDL_PIXELFORMAT_RGB888) {
+        for (int y = 0; y < r.height; ++y)
+            std::memcpy(dst + y * target->pitch, static_cast<const Uint8*>(src) + y * srcPitch,
+                        static_cast<std::size_t>(r.width) * 4);
+    } else {
+        SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGB888, src, srcPitch,
+                          target->format->format, dst, target->pitch);
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    const SDL_Rect rect{r.left, r.top, r.width, r.height};
+    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+}
+
+void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        CloseRequested();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        Activated();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        Deactivated();
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        Minimised();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        Restored();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        Form().SetWindowSize(e.data1, e.data2);
+        fullUpdate_ = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        fullUpdate_ = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlWindow::HandleMouseButton(const SDL_MouseButtonEvent& e) {
+    TMouseButton button = TMouseButton::mbLeft;
+    if (e.button == SDL_BUTTON_RIGHT)
+        button = TMouseButton::mbRight;
+    else if (e.button == SDL_BUTTON_MIDDLE)
+        button = TMouseButton::mbMiddle;
+    else if (e.button != SDL_BUTTON_LEFT)
+        return;
+    if (e.state == SDL_PRESSED)
+        // The second press of a pair is a double-click; a third starts over.
+        Form().MouseDown(button, e.x, e.y, e.clicks >= 2 && e.clicks % 2 == 0);
+    else
+        Form().MouseUp(button, e.x, e.y);
+}
+
+void SdlWindow::HandleMouseMotion(const SDL_MouseMotionEvent& e) {
+    Form().MouseMove(e.x, e.y);
+}
+
+void SdlWindow::HandleKey(const SDL_KeyboardEvent& e) {
+    const int key = VirtualKeyFor(e.keysym.sym);
+    if (key == 0) return;
+    if (e.state == SDL_PRESSED)
+        Form().KeyDown(key, ShiftFor(e.keysym.mod));
+    else
+        Form().KeyUp(key, ShiftFor(e.keysym.mod));
+}
+
+void SdlWindow::HandleWheel(const SDL_MouseWheelEvent& e) {
+    const int notches = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
+    if (notches != 0) Form().MouseWheel(notches);
+}
+
+void SdlWindow::UpdateCursor(int x, int y) {
+    desktop_.SetCursor(Form().CursorAt(x, y));
+}

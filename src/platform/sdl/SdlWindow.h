@@ -1,0 +1,58 @@
+// One form's real window: an SDL window whose surface shows the form's pixels,
+// with the primitives of showing, moving and raising that the application's
+// window rules are made of.
+#pragma once
+#include "platform/FormWindow.h"
+#include "platform/Surface.h"
+
+#include <SDL.h>
+
+class SdlDesktop;
+
+// The frame a window manager puts around a client area, in pixels.
+struct SdlFrame {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+class SdlWindow : public TFormWindow {
+  public:
+    // Makes the window, hidden. `groupLeader` is the main window, or nullptr
+    // for the main window itself.
+    SdlWindow(TApplication& app, TForm& form, SdlDesktop& desktop, SdlWindow* groupLeader);
+    ~SdlWindow() override;
+
+    SDL_Window* Handle() const { return window_; }
+    Uint32 Id() const { return SDL_GetWindowID(window_); }
+
+    TRect OuterBounds() const override;
+    void MoveOuterTo(int left, int top) override;
+    void SetShown(bool shown) override;
+    bool Shown() const override { return shown_; }
+    void BringToFront() override;
+    void Present() override;
+
+    // Desktop events for this window.
+    void HandleWindowEvent(const SDL_WindowEvent& e);
+    void HandleMouseButton(const SDL_MouseButtonEvent& e);
+    void HandleMouseMotion(const SDL_MouseMotionEvent& e);
+    void HandleKey(const SDL_KeyboardEvent& e);
+    void HandleWheel(const SDL_MouseWheelEvent& e);
+    // Sets the pointer shape for client point (x, y).
+    void UpdateCursor(int x, int y);
+
+  private:
+    SdlFrame FrameBorders() const;
+    void JoinGroup(SdlWindow* leader);
+    void ApplyPendingMove();
+    void CopyToWindow(const TRect& r);
+
+    SdlDesktop& desktop_;
+    SDL_Window* window_ = nullptr;
+    bool shown_ = false;
+    bool everShown_ = false;
+    // The outer position asked for before the frame's size was known.
+    bool movePending_ = false;
+    TPoint pendingOuter_;
+    Surface pixels_;
+    bool fullUpdate_ = false;
+};

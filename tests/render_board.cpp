@@ -1,0 +1,77 @@
+// The test renderer: plays clicks on an in-memory main window and writes the
+// board as the window would show it, for the end-to-end tests to compare with
+// the real window's pixels. It also tells where to click.
+//
+//   render_board centre NAME...              prints "x y" of each element's centre
+//   render_board picture OUT.ppm [WxH] NAME... plays the clicks, writes a PPM
+#include "support/Board.h"
+
+#include "platform/Surface.h"
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+int PrintCentres(Board& board, const std::vector<std::string>& names) {
+    for (const auto& n : names) {
+        const TRect& r = board.at(n).BoundsRect();
+        std::printf("%d %d\n", r.left + r.width / 2, r.top + r.height / 2);
+    }
+    return 0;
+}
+
+bool WritePpm(const Surface& s, const char* path) {
+    std::FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    std::fprintf(f, "P6\n%d %d\n255\n", s.Width(), s.Height());
+    std::vector<unsigned char> row(static_cast<std::size_t>(s.Width()) * 3);
+    for (int y = 0; y < s.Height(); ++y) {
+        for (int x = 0; x < s.Width(); ++x) {
+            const TColor c = s.Pixel(x, y);
+            row[x * 3] = static_cast<unsigned char>(c >> 16);
+            row[x * 3 + 1] = static_cast<unsigned char>(c >> 8);
+            row[x * 3 + 2] = static_cast<unsigned char>(c);
+        }
+        std::fwrite(row.data(), 1, row.size(), f);
+    }
+    return std::fclose(f) == 0;
+}
+
+int Picture(Board& board, const char* out, std::vector<std::string> args) {
+    TForm1& form = board.form();
+    int width = form.clientWidth, height = form.clientHeight;
+    if (!args.empty() && std::sscanf(args.front().c_str(), "%dx%d", &width, &height) == 2)
+        args.erase(args.begin());
+    // The real window is active, with the replay button focused.
+    form.Activate();
+    form.SetWindowSize(width, height);
+    board.play(args);
+    Surface surface(width, height);
+    form.PaintTo(surface, surface.Bounds());
+    if (!WritePpm(surface, out)) {
+        std::fprintf(stderr, "render_board: cannot write %s\n", out);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Board board;
+        if (argc >= 2 && std::strcmp(argv[1], "centre") == 0)
+            return PrintCentres(board, {argv + 2, argv + argc});
+        if (argc >= 3 && std::strcmp(argv[1], "picture") == 0)
+            return Picture(board, argv[2], {argv + 3, argv + argc});
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "render_board: %s\n", e.what());
+        return 1;
+    }
+    std::fprintf(stderr, "usage: render_board centre NAME... | picture OUT.ppm [WxH] NAME...\n");
+    return 2;
+}
