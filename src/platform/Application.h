@@ -69,6 +69,11 @@ class TApplication {
     void WindowMinimised(TFormWindow& w);
     void WindowRestored(TFormWindow& w);
 
+    // Moves a window to where its placement rule puts it at its first
+    // showing; a desktop that learns the size of the window's frame only once
+    // it is on the screen places it again then.
+    void PlaceAtFirstShowing(TFormWindow& w);
+
     TFormWindow* ActiveWindow() const { return active_; }
     // The program's shown windows, bottom first, as far as it knows their order.
     const std::vector<TFormWindow*>& WindowOrder() const { return order_; }
@@ -81,7 +86,6 @@ class TApplication {
     };
     void Adopt(std::unique_ptr<TForm> form, std::function<void()> clearRef);
     bool IsMain(const TFormWindow& w) const;
-    void PlaceAtFirstShowing(TFormWindow& w);
     void RaiseInOrder(TFormWindow& w);
     void DropFromOrder(TFormWindow& w);
     void PresentAll();

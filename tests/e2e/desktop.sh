@@ -68,6 +68,9 @@ start_game() {
 # The id of the visible window titled $1, or nothing.
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 
+# True when no window titled $1 is visible.
+no_window() { [ -z "$(visible_window "$1")" ]; }
+
 # Clicks at client point ($2, $3) of window $1.
 click_at() {
     xdotool mousemove --window "$1" "$2" "$3" click 1

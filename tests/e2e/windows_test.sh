@@ -28,7 +28,7 @@ want_y=$((12 + (outer_h - (it + ih + ib)) / 2))
 
 # A close request to it only hides it; the program goes on.
 wmctrl -i -c "$INFO"
-wait_for 30 sh -c "[ -z \"\$(xdotool search --onlyvisible --name '^Informations\$')\" ]" ||
+wait_for 30 no_window Informations ||
     fail "the information window did not hide"
 kill -0 "$GAME_PID" || fail "the program ended on a secondary window's close request"
 
@@ -38,9 +38,26 @@ wait_for 30 visible_window Informations || fail "the information window did not 
 read -r ix2 iy2 _ _ < <(client_geometry "$(visible_window Informations)")
 [ "$ix2,$iy2" = "$ix,$iy" ] || fail "shown again at $ix2,$iy2, not $ix,$iy"
 
+# Its button shows the solution window, centred the same way with its own
+# frame; a close request through its title bar only hides it.
+click_at "$(visible_window Informations)" 502 238
+wait_for 30 visible_window Solution || fail "the solution window did not show"
+SOLUTION=$(visible_window Solution)
+read -r sx sy sw sh < <(client_geometry "$SOLUTION")
+read -r sl sr st sb < <(frame_extents "$SOLUTION")
+want_x=$((19 + (outer_w - (sl + sw + sr)) / 2))
+want_y=$((12 + (outer_h - (st + sh + sb)) / 2))
+[ "$((sx - sl)),$((sy - st))" = "$want_x,$want_y" ] ||
+    fail "solution window at $((sx - sl)),$((sy - st)), expected $want_x,$want_y"
+[ "${sw}x${sh}" = "758x501" ] || fail "solution window ${sw}x${sh}"
+wmctrl -i -c "$SOLUTION"
+wait_for 30 no_window Solution ||
+    fail "the solution window did not hide"
+kill -0 "$GAME_PID" || fail "the program ended on the solution window's close request"
+
 # Minimising the main window takes it along; restoring brings it back.
 xdotool windowminimize "$MAIN"
-wait_for 30 sh -c "[ -z \"\$(xdotool search --onlyvisible --name '^Informations\$')\" ]" ||
+wait_for 30 no_window Informations ||
     fail "the information window stayed when the main window was minimised"
 wmctrl -i -a "$MAIN"
 wait_for 30 visible_window Informations || fail "the information window did not come back"

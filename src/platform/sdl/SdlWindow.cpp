@@ -124,27 +124,26 @@ TRect SdlWindow::OuterBounds() const {
 }
 
 void SdlWindow::MoveOuterTo(int left, int top) {
-    SdlFrame b = FrameBorders();
     if (!everShown_ && Form().borderStyle != TFormBorderStyle::bsNone) {
         // The frame is only known once the window is on the screen: place it
-        // by the main window's frame now and exactly after the first showing.
-        b = desktop_.TypicalFrame();
-        movePending_ = true;
-        pendingOuter_ = {left, top};
+        // by the main window's frame now, and again after the first showing.
+        const SdlFrame b = desktop_.TypicalFrame();
+        placeAgain_ = true;
+        SDL_SetWindowPosition(window_, left + b.left, top + b.top);
+        return;
     }
+    const TRect outer = OuterBounds();
+    if (outer.left == left && outer.top == top) return;
+    const SdlFrame b = FrameBorders();
     SDL_SetWindowPosition(window_, left + b.left, top + b.top);
 }
 
-void SdlWindow::ApplyPendingMove() {
-    if (!movePending_) return;
-    movePending_ = false;
+void SdlWindow::PlaceAgain() {
+    if (!placeAgain_) return;
+    placeAgain_ = false;
     SDL_PumpEvents(); // the frame's size arrives with the first events after mapping
-    const SdlFrame b = FrameBorders();
-    desktop_.NoteFrame(b);
-    int x = 0, y = 0;
-    SDL_GetWindowPosition(window_, &x, &y);
-    if (x - b.left != pendingOuter_.x || y - b.top != pendingOuter_.y)
-        SDL_SetWindowPosition(window_, pendingOuter_.x + b.left, pendingOuter_.y + b.top);
+    desktop_.NoteFrame(FrameBorders());
+    App().PlaceAtFirstShowing(*this);
 }
 
 void SdlWindow::SetShown(bool shown) {
@@ -153,7 +152,7 @@ void SdlWindow::SetShown(bool shown) {
     if (shown) {
         SDL_ShowWindow(window_);
         everShown_ = true;
-        ApplyPendingMove();
+        PlaceAgain();
         fullUpdate_ = true;
     } else {
         SDL_HideWindow(window_);

@@ -43,16 +43,15 @@ class SdlWindow : public TFormWindow {
   private:
     SdlFrame FrameBorders() const;
     void JoinGroup(SdlWindow* leader);
-    void ApplyPendingMove();
+    void PlaceAgain();
     void CopyToWindow(const TRect& r);
 
     SdlDesktop& desktop_;
     SDL_Window* window_ = nullptr;
     bool shown_ = false;
     bool everShown_ = false;
-    // The outer position asked for before the frame's size was known.
-    bool movePending_ = false;
-    TPoint pendingOuter_;
+    // Placed before the frame's size was known.
+    bool placeAgain_ = false;
     Surface pixels_;
     bool fullUpdate_ = false;
 };
