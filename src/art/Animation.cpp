@@ -3,6 +3,8 @@
 // program.
 #include "art/Animation.h"
 
+#include "embedded/SolutionAnimationGif.h"
+
 #include <string_view>
 #include <vector>
 
@@ -30,8 +32,8 @@ std::vector<std::uint8_t> StoredBlock(std::span<const std::uint8_t> gif) {
 } // namespace
 
 std::span<const std::uint8_t> SolutionAnimationData() {
-    // No stream yet: an animation without frames.
-    static const std::vector<std::uint8_t> block = StoredBlock({});
+    static const std::vector<std::uint8_t> block =
+        StoredBlock({SolutionAnimationGif, SolutionAnimationGifSize});
     return block;
 }
 

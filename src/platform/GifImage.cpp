@@ -25,7 +25,7 @@ int ReadFromMemory(GifFileType* gif, GifByteType* out, int count) {
     if (count <= 0) return 0;
     const std::size_t left = reader->bytes.size() - reader->offset;
     const std::size_t n = std::min(left, static_cast<std::size_t>(count));
-    std::memcpy(out, reader->bytes.data() + reader->offset, n);
+    if (n > 0) std::memcpy(out, reader->bytes.data() + reader->offset, n);
     reader->offset += n;
     return static_cast<int>(n);
 }
