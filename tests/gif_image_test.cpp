@@ -220,8 +220,8 @@ TEST(GifImage, RefusesMalformedStreamsAndKeepsWhatItHad) {
         Bytes bytes;
         const char* says;
     } cases[] = {
-        {"empty", {}, "GIF stream"},
-        {"not a GIF", notGif, "GIF stream"},
+        {"empty", {}, "ends too soon"},
+        {"not a GIF", notGif, "signature"},
         {"frame outside the screen", outside, "outside the logical screen"},
         {"index beyond the table", beyond, "beyond its table"},
         {"graphic control of 5 bytes", wideGce, "graphic control extension"},

@@ -43,9 +43,17 @@ using GifHandle = std::unique_ptr<GifFileType, GifCloser>;
 }
 
 [[noreturn]] void FailGiflib(int error, const MemoryReader& reader) {
-    const char* text = GifErrorString(error);
-    Fail(std::string(text ? text : "unknown error") + " (near byte " +
-         std::to_string(reader.offset) + ")");
+    // giflib words its errors for files; say the two common ones our way.
+    std::string text;
+    if (error == D_GIF_ERR_READ_FAILED)
+        text = "the stream ends too soon";
+    else if (error == D_GIF_ERR_NOT_GIF_FILE)
+        text = "no GIF87a or GIF89a signature";
+    else if (const char* t = GifErrorString(error))
+        text = t;
+    else
+        text = "giflib error " + std::to_string(error);
+    Fail(text + " (near byte " + std::to_string(reader.offset) + ")");
 }
 
 std::vector<TColor> ToColors(const ColorMapObject* map) {
