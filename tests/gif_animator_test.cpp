@@ -1,14 +1,11 @@
 // The animated-GIF control on its own: its two properties, frame delays, what
-// a step does and does not do, painting, and the stored form of its animation.
-#include "platform/FormDefinition.h"
+// a step does and does not do, and painting.
+#include "platform/RxGIFAnimator.h"
 #include "platform/Surface.h"
 #include "support/Windows.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 namespace {
@@ -23,7 +20,7 @@ class Animator : public ::testing::Test {
         animator.SetTimerQueue(&time.timers);
     }
     void load(std::vector<int> delaysCs) {
-        animator.SetImage(std::make_unique<SolidFrames>(std::move(delaysCs)));
+        animator.SetImage(SolidAnimation(delaysCs));
         form.ClearDirty();
     }
 
@@ -149,7 +146,6 @@ TEST_F(Animator, EachStepRepaintsItsAreaWithTheNextComposedFrame) {
     load({100, 100, 100});
     animator.SetAnimate(true);
     Surface s(40, 20, clBlack);
-    const SolidFrames frames({100, 100, 100});
     for (int k : {1, 2, 0}) {
         time.RunUntil(time.Now() + 1000);
         ASSERT_EQ(animator.FrameIndex(), k);
@@ -157,69 +153,10 @@ TEST_F(Animator, EachStepRepaintsItsAreaWithTheNextComposedFrame) {
         form.PaintTo(s, form.DirtyRect());
         form.ClearDirty();
         Surface expected(40, 20, clBlack);
-        frames.DrawComposed(expected, 3, 2, k);
+        expected.FillRect({3, 2, 20, 10}, SolidColour(0));
+        for (int j = 1; j <= k; ++j)
+            expected.FillRect(SolidRect(j).Offset(3, 2), SolidColour(j));
         EXPECT_EQ(s.Pixels(), expected.Pixels()) << "frame " << k;
-    }
-}
-
-// An Image.Data block holding `gif`, with its lengths as stored.
-std::vector<std::uint8_t> ImageDataBlock(const std::vector<std::uint8_t>& gif) {
-    std::vector<std::uint8_t> b = {10,  'I', 'm', 'a', 'g', 'e', '.', 'D', 'a', 't', 'a', // name
-                                   0x0A}; // raw bytes
-    auto le32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    le32(static_cast<std::uint32_t>(gif.size() + 4)); // block length
-    le32(static_cast<std::uint32_t>(gif.size()));     // GIF length M
-    b.insert(b.end(), gif.begin(), gif.end());
-    return b;
-}
-
-TEST(StoredAnimation, AnEmptyStreamLeavesNoFrames) {
-    TForm form;
-    auto& a = form.CreateControl<TRxGIFAnimator>("A");
-    ReadStoredAnimation(a, ImageDataBlock({}));
-    EXPECT_EQ(a.FrameCount(), 0);
-}
-
-TEST(StoredAnimation, RejectsAMalformedEnvelopeSayingWhy) {
-    const std::vector<std::uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', 0x3B};
-    struct Case {
-        const char* what;
-        std::vector<std::uint8_t> block;
-    };
-    std::vector<Case> cases;
-    auto block = ImageDataBlock(gif);
-    cases.push_back({"too short", {block.begin(), block.begin() + 15}});
-    auto renamed = block;
-    renamed[1] = 'X';
-    cases.push_back({"not Image.Data", renamed});
-    auto retyped = block;
-    retyped[11] = 0x06;
-    cases.push_back({"not a block of raw bytes", retyped});
-    auto cut = block;
-    cut.pop_back();
-    cases.push_back({"past the end", cut});
-    auto trailing = block;
-    trailing.push_back(0);
-    cases.push_back({"follow the GIF", trailing});
-    auto lengths = block;
-    lengths[12] += 1;
-    cases.push_back({"block length", lengths});
-    auto huge = block;
-    huge[16 + 3] = 0xFF; // M near 4 GiB
-    cases.push_back({"past the end", huge});
-
-    TForm form;
-    auto& a = form.CreateControl<TRxGIFAnimator>("A");
-    for (const Case& c : cases) {
-        try {
-            ReadStoredAnimation(a, c.block);
-            ADD_FAILURE() << "accepted: " << c.what;
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.what), std::string::npos) << e.what();
-        }
     }
 }
 

@@ -17,7 +17,7 @@ class SolutionWindow : public ::testing::Test {
   protected:
     SolutionWindow() {
         Form3 = &form;
-        animator().SetImage(std::make_unique<SolidFrames>(SolutionDelaysCs()));
+        animator().SetImage(SolidAnimation(SolutionDelaysCs()));
         animator().SetTimerQueue(&time.timers);
         animator().OnFrameChanged = [this](TObject*) {
             steps.emplace_back(time.Now(), animator().FrameIndex());
@@ -131,7 +131,7 @@ TEST(SolutionWindowLifetime, DestroyingTheWindowStopsItsClock) {
     ManualTime time;
     auto form = std::make_unique<TForm3>(nullptr);
     auto window = std::make_unique<MemoryWindow>(*form);
-    form->RxGIFAnimator1->SetImage(std::make_unique<SolidFrames>(SolutionDelaysCs()));
+    form->RxGIFAnimator1->SetImage(SolidAnimation(SolutionDelaysCs()));
     form->RxGIFAnimator1->SetTimerQueue(&time.timers);
     form->Show();
     ASSERT_TRUE(time.timers.NextDueMs().has_value());

@@ -3,6 +3,7 @@
 // the bottom, and the heading and the exit icon over it.
 #include "game/Unit3Form.h"
 
+#include "art/Animation.h"
 #include "art/Pictures.h"
 #include "game/Unit3.h"
 
@@ -12,7 +13,7 @@ const TFont HeadingFont{.name = "MS Sans Serif", .height = 16, .bold = true, .co
 
 // clang-format off
 const TElementDecl Elements[] = {
-    {.kind = TElementKind::GifAnimator, .name = "RxGIFAnimator1", .left = 1, .top = 0, .width = 757, .height = 500},
+    {.kind = TElementKind::GifAnimator, .name = "RxGIFAnimator1", .left = 1, .top = 0, .width = 757, .height = 500, .imageData = art::SolutionAnimationData},
     // Voici une solution possible :
     {.kind = TElementKind::Label, .name = "Label1", .left = 267, .top = 13, .width = 224, .height = 20, .caption = "Voici une solution possible :", .font = &HeadingFont, .transparent = true},
     {.kind = TElementKind::Image, .name = "Image1", .left = 116, .top = 2, .width = 32, .height = 32, .cursor = TCursor::crHandPoint, .onClick = "Image1Click", .picture = art::ExitIconPicture},

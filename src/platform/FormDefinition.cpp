@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -41,7 +42,11 @@ TControl& CreateElement(TForm& form, const TElementDecl& e) {
     }
     case TElementKind::GifAnimator: {
         auto& animator = form.CreateControl<TRxGIFAnimator>(e.name);
-        if (e.imageData) ReadStoredAnimation(animator, e.imageData());
+        if (e.imageData) {
+            TGIFImage image;
+            ReadStoredGIFImage(image, e.imageData());
+            animator.SetImage(std::move(image));
+        }
         return animator;
     }
     case TElementKind::Button: {

@@ -1,13 +1,12 @@
 // The animated-GIF control's properties, clock and step.
 #include "platform/RxGIFAnimator.h"
 
+#include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Surface.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
-#include <string_view>
+#include <utility>
 
 TRxGIFAnimator::TRxGIFAnimator(TForm& form) : TControl(form) {
 }
@@ -16,7 +15,7 @@ TRxGIFAnimator::~TRxGIFAnimator() {
     StopClock();
 }
 
-void TRxGIFAnimator::SetImage(std::unique_ptr<IGifFrames> image) {
+void TRxGIFAnimator::SetImage(TGIFImage image) {
     StopClock();
     image_ = std::move(image);
     frameIndex_ = 0;
@@ -62,13 +61,13 @@ void TRxGIFAnimator::SetAutoSize(bool value) {
 }
 
 void TRxGIFAnimator::AdjustSize() {
-    if (autoSize_ && image_)
-        SetBounds(Left(), Top(), image_->ScreenWidth(), image_->ScreenHeight());
+    if (autoSize_ && FrameCount() > 0)
+        SetBounds(Left(), Top(), image_.ScreenWidth(), image_.ScreenHeight());
 }
 
 int TRxGIFAnimator::FrameDelayMs(int index) const {
     if (FrameCount() < 2 || index < 0 || index >= FrameCount()) return 0;
-    return std::clamp(10 * image_->FrameDelayCs(index), 50, 10000);
+    return std::clamp(10 * image_.Delay(index), 50, 10000);
 }
 
 void TRxGIFAnimator::StartClock() {
@@ -105,44 +104,5 @@ void TRxGIFAnimator::Step() {
 
 void TRxGIFAnimator::Paint(Surface& surface) const {
     surface.FillRect(BoundsRect(), Form().Color());
-    if (image_ && FrameCount() > 0) image_->DrawComposed(surface, Left(), Top(), frameIndex_);
-}
-
-namespace {
-
-std::uint32_t ReadLe32(std::span<const std::uint8_t> b, std::size_t at) {
-    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t{b[at + 3]} << 24);
-}
-
-[[noreturn]] void Malformed(const std::string& what) {
-    throw std::runtime_error("stored animation: " + what);
-}
-
-// The GIF stream inside an Image.Data block, its envelope checked.
-std::span<const std::uint8_t> StoredGifStream(std::span<const std::uint8_t> block) {
-    static constexpr std::string_view Property = "\x0AImage.Data";
-    constexpr std::size_t HeaderSize = Property.size() + 1 + 4 + 4;
-    if (block.size() < HeaderSize) Malformed("block too short for its header");
-    if (!std::equal(Property.begin(), Property.end(), block.begin()))
-        Malformed("the property is not Image.Data");
-    if (block[Property.size()] != 0x0A) Malformed("the value is not a block of raw bytes");
-    const std::uint32_t blockLength = ReadLe32(block, Property.size() + 1);
-    const std::uint32_t gifLength = ReadLe32(block, Property.size() + 5);
-    const std::size_t available = block.size() - HeaderSize;
-    if (gifLength > available) Malformed("the GIF stream runs past the end of the block");
-    if (gifLength != available) Malformed("bytes follow the GIF stream");
-    if (blockLength != std::uint64_t{gifLength} + 4)
-        Malformed("the block length does not match the GIF stream's length");
-    return block.subspan(HeaderSize, gifLength);
-}
-
-} // namespace
-
-void ReadStoredAnimation(TRxGIFAnimator& animator, std::span<const std::uint8_t> block) {
-    const std::span<const std::uint8_t> gif = StoredGifStream(block);
-    if (gif.empty()) {
-        animator.SetImage(nullptr);
-        return;
-    }
-    Malformed("no GIF reader yet");
+    if (FrameCount() > 0) image_.DrawFrame(surface, Left(), Top(), frameIndex_);
 }

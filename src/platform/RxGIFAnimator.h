@@ -18,41 +18,25 @@
 // or at once if that moment has passed.
 #pragma once
 #include "platform/Control.h"
+#include "platform/GifImage.h"
 #include "platform/TimerQueue.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <span>
-
-// The frames the control plays: their number, the delay stored with each, and
-// the picture of each frame composed.
-class IGifFrames {
-  public:
-    virtual ~IGifFrames() = default;
-    // The animation's logical screen.
-    virtual int ScreenWidth() const = 0;
-    virtual int ScreenHeight() const = 0;
-    virtual int FrameCount() const = 0;
-    // The delay stored with frame `index`, in hundredths of a second.
-    virtual int FrameDelayCs(int index) const = 0;
-    // Draws the picture of frame `index` (frames 0 to index laid over each
-    // other) with the logical screen's top-left corner at (x, y).
-    virtual void DrawComposed(Surface& surface, int x, int y, int index) const = 0;
-};
 
 class TRxGIFAnimator : public TControl {
   public:
     explicit TRxGIFAnimator(TForm& form);
     ~TRxGIFAnimator() override;
 
-    // The animation; frame 0 becomes current and, with AutoSize, the control
-    // takes the size of the logical screen.
-    const IGifFrames* Image() const { return image_.get(); }
-    void SetImage(std::unique_ptr<IGifFrames> image);
-    int FrameCount() const { return image_ ? image_->FrameCount() : 0; }
+    // The animation; setting it makes frame 0 current and, with AutoSize,
+    // gives the control the size of the logical screen.
+    const TGIFImage& Image() const { return image_; }
+    void SetImage(TGIFImage image);
+    int FrameCount() const { return image_.FrameCount(); }
 
-    // The queue whose timers are the control's clock.
+    // The queue whose timers are the control's clock: the application's, if
+    // there is one when the control is created.
     void SetTimerQueue(TTimerQueue* timers);
 
     bool Animate() const { return animate_; }
@@ -91,7 +75,7 @@ class TRxGIFAnimator : public TControl {
     // animation has fewer than two frames or the window has no handle.
     void Step();
 
-    std::unique_ptr<IGifFrames> image_;
+    TGIFImage image_;
     TTimerQueue* timers_ = nullptr;
     TTimerQueue::TimerId timer_ = 0;
     std::optional<std::int64_t> waitDueMs_;
@@ -101,10 +85,3 @@ class TRxGIFAnimator : public TControl {
     bool loop_ = true;
     bool autoSize_ = true;
 };
-
-// Reads the stored form of the control's animation (a window definition's
-// Image.Data block: the property name, the value type, the block's length, the
-// GIF stream's length M and M bytes of GIF) into `animator`. M = 0 leaves it
-// without frames. Throws std::runtime_error, saying what is wrong, for a
-// malformed block.
-void ReadStoredAnimation(TRxGIFAnimator& animator, std::span<const std::uint8_t> block);

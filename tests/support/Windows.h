@@ -3,13 +3,11 @@
 // run as the event loop runs it, and a small animation of solid frames.
 #pragma once
 #include "platform/Form.h"
-#include "platform/RxGIFAnimator.h"
+#include "platform/GifImage.h"
 #include "platform/TimerQueue.h"
 #include "platform/headless/ManualClock.h"
 
 #include <cstdint>
-#include <memory>
-#include <utility>
 #include <vector>
 
 // A desktop window in memory: showing makes the form visible and active,
@@ -34,26 +32,12 @@ struct ManualTime {
     std::int64_t Now() const { return clock.NowMs(); }
 };
 
-// An animation whose frame k is a solid rectangle of colour FrameColour(k):
-// frame 0 covers the whole screen, later frames a smaller rectangle inside it.
-class SolidFrames : public IGifFrames {
-  public:
-    SolidFrames(std::vector<int> delaysCs, int width = 20, int height = 10)
-        : delaysCs_(std::move(delaysCs)), width_(width), height_(height) {}
-    static TColor FrameColour(int k) { return RGB(10 * k, 200, 255 - 10 * k); }
-    // Where frame k (k > 0) lies on the logical screen.
-    TRect FrameRect(int k) const { return {k % 4, k % 3, width_ / 2, height_ / 2}; }
-
-    int ScreenWidth() const override { return width_; }
-    int ScreenHeight() const override { return height_; }
-    int FrameCount() const override { return static_cast<int>(delaysCs_.size()); }
-    int FrameDelayCs(int index) const override { return delaysCs_.at(index); }
-    void DrawComposed(Surface& surface, int x, int y, int index) const override;
-
-  private:
-    std::vector<int> delaysCs_;
-    int width_, height_;
-};
+// A small animation written as a GIF stream and read back: frame 0 fills the
+// width x height screen with SolidColour(0); frame k > 0 fills SolidRect(k)
+// with SolidColour(k). At most 16 frames.
+TGIFImage SolidAnimation(const std::vector<int>& delaysCs, int width = 20, int height = 10);
+TColor SolidColour(int k);
+TRect SolidRect(int k, int width = 20, int height = 10);
 
 // The solution animation's timing: twelve frames of one second, then two.
 std::vector<int> SolutionDelaysCs();
