@@ -17,7 +17,6 @@ class SolutionWindow : public ::testing::Test {
   protected:
     SolutionWindow() {
         Form3 = &form;
-        animator().SetImage(SolidAnimation(SolutionDelaysCs()));
         animator().SetTimerQueue(&time.timers);
         animator().OnFrameChanged = [this](TObject*) {
             steps.emplace_back(time.Now(), animator().FrameIndex());
@@ -127,11 +126,52 @@ TEST_F(SolutionWindow, AClickOnTheAnimationDoesNothing) {
     EXPECT_EQ(animator().FrameIndex(), 1);
 }
 
+// After each step the window shows frame k's composed picture from x = 1,
+// the window colour in the column and row around it, and the heading and the
+// exit icon drawn again on top.
+TEST_F(SolutionWindow, EveryStepShowsTheComposedFrameUnderTheHeadingAndTheIcon) {
+    form.Show();
+    Surface screen(form.clientWidth, form.clientHeight, clBlack);
+    form.PaintTo(screen, screen.Bounds());
+    form.ClearDirty();
+    const TGIFImage& gif = animator().Image();
+    ASSERT_EQ(gif.FrameCount(), 13);
+    Surface icon(32, 32, clBtnFace);
+    if (const TGraphic* g = form.Image1->Picture().Graphic()) g->Draw(icon, 0, 0);
+    const TRect heading = form.Label1->BoundsRect();
+    const TRect exit = form.Image1->BoundsRect();
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}) {
+        time.RunUntil(time.Now() + animator().NextDelayMs());
+        ASSERT_EQ(animator().FrameIndex(), k);
+        ASSERT_TRUE(animator().BoundsRect().Intersect(form.DirtyRect()) == animator().BoundsRect());
+        form.PaintTo(screen, form.DirtyRect());
+        form.ClearDirty();
+        const auto& picture = gif.FramePicture(k);
+        int wrong = 0, headingPixels = 0;
+        for (int y = 0; y < screen.Height(); ++y)
+            for (int x = 0; x < screen.Width(); ++x) {
+                const TColor got = screen.Pixel(x, y);
+                if (exit.Contains(x, y)) {
+                    if (form.Image1->Picture().Graphic() &&
+                        got != icon.Pixel(x - exit.left, y - exit.top))
+                        ++wrong;
+                } else if (heading.Contains(x, y) && got == clFuchsia) {
+                    ++headingPixels;
+                } else if (x == 0 || y == 500) {
+                    wrong += got != clBtnFace;
+                } else {
+                    wrong += got != picture[static_cast<std::size_t>(y) * 757 + (x - 1)];
+                }
+            }
+        EXPECT_EQ(wrong, 0) << "frame " << k;
+        EXPECT_GT(headingPixels, 100) << "frame " << k;
+    }
+}
+
 TEST(SolutionWindowLifetime, DestroyingTheWindowStopsItsClock) {
     ManualTime time;
     auto form = std::make_unique<TForm3>(nullptr);
     auto window = std::make_unique<MemoryWindow>(*form);
-    form->RxGIFAnimator1->SetImage(SolidAnimation(SolutionDelaysCs()));
     form->RxGIFAnimator1->SetTimerQueue(&time.timers);
     form->Show();
     ASSERT_TRUE(time.timers.NextDueMs().has_value());
