@@ -1,0 +1,308 @@
+"""The ten drawings, composed as SVG from openmoji's colour art and our own
+shapes, rendered with rsvg-convert, cut tight around the subject and laid on
+their paper. Each function returns the SVG body of one subject in openmoji's
+72-unit space; the far-side drawings are made from the start-side pixels."""
+
+import math
+import xml.etree.ElementTree as ET
+
+SVG_NS = "http://www.w3.org/2000/svg"
+ET.register_namespace("", SVG_NS)
+
+INK = "#000000"
+
+
+def openmoji_groups(path, recolor=None):
+    """The groups of an openmoji SVG by id ("color", "line", ...), as SVG text
+    with the colours of `recolor` replaced (matched case-insensitively)."""
+    root = ET.parse(path).getroot()
+    groups = {}
+    for g in root:
+        text = ET.tostring(g, encoding="unicode")
+        text = text.replace(' xmlns="%s"' % SVG_NS, "")
+        for old, new in (recolor or {}).items():
+            text = text.replace(old.lower(), new).replace(old.upper(), new)
+        groups[g.get("id")] = text
+    return groups
+
+
+def outlined(shapes, fill, ink_width=2.0):
+    """Shapes drawn as one silhouette with an ink outline: the ink is the same
+    shapes stroked wide underneath, so overlapping parts show no seams."""
+    ink = "".join(s.replace("/>", ' fill="%s" stroke="%s" stroke-width="%.2f" '
+                                   'stroke-linejoin="round"/>' % (INK, INK, 2 * ink_width))
+                  for s in shapes)
+    body = "".join(s.replace("/>", ' fill="%s"/>' % fill) for s in shapes)
+    return ink + body
+
+
+def limb(points, colour, width, ink_width=2.0):
+    """A stroked limb or sleeve with round ends and an ink outline."""
+    d = "M" + " L".join("%.2f,%.2f" % p for p in points)
+    common = 'fill="none" stroke-linecap="round" stroke-linejoin="round"'
+    return ('<path d="%s" %s stroke="%s" stroke-width="%.2f"/>'
+            '<path d="%s" %s stroke="%s" stroke-width="%.2f"/>'
+            % (d, common, INK, width + 2 * ink_width, d, common, colour, width))
+
+
+def polygon_path(points):
+    return '<path d="M' + " L".join("%.2f,%.2f" % p for p in points) + ' Z"/>'
+
+
+# --- stick ---------------------------------------------------------------
+
+def stick():
+    """A knobbly stick lying from the lower left (tip) to the upper right
+    (thick rounded end), light brown with darker grain."""
+    tip, end = (8.0, 66.0), (60.0, 12.0)
+    dx, dy = end[0] - tip[0], end[1] - tip[1]
+    length = math.hypot(dx, dy)
+    ux, uy = dx / length, dy / length
+    nx, ny = -uy, ux  # left of the direction of travel
+    knobs = ((0.28, 1, 1.3), (0.5, -1, 1.4), (0.72, 1, 1.6), (0.86, -1, 1.1))
+
+    def swelling(t, side):
+        return sum(size * math.exp(-((t - at) / 0.035) ** 2)
+                   for at, s, size in knobs if s == side)
+
+    left, right = [], []
+    steps = 40
+    for i in range(steps + 1):
+        t = i / steps
+        half = 1.5 + 2.6 * t ** 1.3
+        wobble = 0.9 * math.sin(t * 9.0)
+        cx, cy = tip[0] + dx * t + nx * wobble, tip[1] + dy * t + ny * wobble
+        hl, hr = half + swelling(t, 1), half + swelling(t, -1)
+        left.append((cx + nx * hl, cy + ny * hl))
+        right.append((cx - nx * hr, cy - ny * hr))
+    outline = left + right[::-1]
+    shapes = [polygon_path(outline),
+              '<circle cx="%.2f" cy="%.2f" r="5.2"/>' % (end[0] - ux * 1.2, end[1] - uy * 1.2),
+              '<circle cx="%.2f" cy="%.2f" r="1.6"/>' % tip]
+    body = outlined(shapes, "#D2A96E")
+    # Grain: thin darker strokes along the wood, and two knots.
+    grain = ""
+    for off, a, b in ((-1.2, 0.12, 0.45), (1.0, 0.35, 0.7), (-0.6, 0.6, 0.95), (1.6, 0.78, 0.97),
+                      (0.2, 0.05, 0.25)):
+        pts = []
+        for k in range(9):
+            t = a + (b - a) * k / 8
+            cx = tip[0] + dx * t + nx * 0.9 * math.sin(t * 9.0) + nx * off * (0.6 + t)
+            cy = tip[1] + dy * t + ny * 0.9 * math.sin(t * 9.0) + ny * off * (0.6 + t)
+            pts.append((cx, cy))
+        grain += ('<path d="M%s" fill="none" stroke="#8A5A2E" stroke-width="0.8" '
+                  'stroke-linecap="round"/>' % " L".join("%.2f,%.2f" % p for p in pts))
+    for t, side in ((0.5, -1), (0.72, 1)):
+        cx = tip[0] + dx * t + nx * (0.9 * math.sin(t * 9.0) + side * 2.4)
+        cy = tip[1] + dy * t + ny * (0.9 * math.sin(t * 9.0) + side * 2.4)
+        grain += '<ellipse cx="%.2f" cy="%.2f" rx="1.1" ry="0.8" fill="#6B4322"/>' % (cx, cy)
+    ex, ey = end[0] - ux * 1.2, end[1] - uy * 1.2
+    grain += ('<circle cx="%.2f" cy="%.2f" r="2.6" fill="none" stroke="#9B6A3A" '
+              'stroke-width="0.8"/>' % (ex, ey))
+    return body + grain
+
+
+# --- fire ----------------------------------------------------------------
+
+def drop(x, y, size):
+    """A small flame drop, round at the bottom and pointed at the top."""
+    s = size
+    d = ("M%.2f,%.2f C%.2f,%.2f %.2f,%.2f %.2f,%.2f C%.2f,%.2f %.2f,%.2f %.2f,%.2f Z"
+         % (x, y - 2.2 * s, x + 0.4 * s, y - 1.0 * s, x + 1.2 * s, y - 0.4 * s, x + 1.1 * s,
+            y + 0.4 * s, x + 1.0 * s, y + 1.4 * s, x - 1.0 * s, y + 1.4 * s, x - 1.1 * s, y + 0.4 * s))
+    d += (" M%.2f,%.2f C%.2f,%.2f %.2f,%.2f %.2f,%.2f"
+          % (x - 1.1 * s, y + 0.4 * s, x - 1.2 * s, y - 0.4 * s, x - 0.4 * s, y - 1.0 * s, x,
+             y - 2.2 * s))
+    return ('<path d="%s" fill="#F27BA0" stroke="%s" stroke-width="1.3" '
+            'stroke-linejoin="round"/>' % (d, INK))
+
+
+def fire(om):
+    g = openmoji_groups(om + "/1F525.svg", {"#F1B31C": "#F7901E"})
+    base = ('<path d="M16.5,63.5 C20,58.5 27,60.5 36,60.5 C45,60.5 52,58.5 55.5,63.5 '
+            'C57,67.5 52,71.5 36,71.5 C20,71.5 15,67.5 16.5,63.5 Z" fill="#231815" '
+            'stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % INK)
+    embers = ('<path d="M22,66 C27,64 31,67 36,65.5 C41,64 46,67 50,65.5" fill="none" '
+              'stroke="#5A2A22" stroke-width="1.2" stroke-linecap="round"/>')
+    heart = ('<path d="M36.3,44 C34.5,48 31.8,51 32.2,55.5 C32.6,59.5 35,61.5 36.4,62 '
+             'C38.4,61.2 40.8,59 40.7,55.2 C40.6,51.8 37.8,49.5 36.3,44 Z" fill="#E84A5F"/>'
+             '<path d="M29,52 C28,55 28.6,58 30.4,60 C30.6,57.6 30.2,55 29,52 Z" fill="#E84A5F"/>'
+             '<path d="M44.2,50.5 C45.6,53.6 45.2,57 43.4,59.4 C43,57 43.2,53.8 44.2,50.5 Z" '
+             'fill="#E84A5F"/>')
+    drops = drop(25.5, 6.5, 1.5) + drop(45.5, 7.5, 1.4) + drop(38.5, 22.5, 1.2) + drop(11.5, 36.5, 1.5)
+    return base + embers + g["color"] + heart + g["line"] + drops
+
+
+# --- ferryman ------------------------------------------------------------
+
+SKIN = "#F8D2B0"
+HAIR = "#C99B62"
+JACKET = "#4E9A3A"
+COLLAR = "#24402A"
+SHIRT = "#E2475A"
+TROUSERS = "#9CCBEE"
+TURNUPS = "#7B4FA6"
+BOOTS = "#7A4A26"
+
+
+def ferryman(om):
+    """Batelin striding to the right: one hand on the hip, the other arm
+    stretched out with a finger pointing right. The head is openmoji's boy
+    with tousled spiky hair and rosy cheeks; the body is our own."""
+    g = openmoji_groups(om + "/1F466.svg", {"#F1B31C": HAIR, "#FCEA2B": SKIN})
+    # The boy's shoulders belong to his bust; we keep only his head.
+    head_color = g["hair"] + g["skin"]
+    line = ET.fromstring('<g xmlns="%s">%s</g>' % (SVG_NS, g["line"]))[0]
+    kept = [el for el in line if "M54,60" not in (el.get("d") or "")]
+    head_line = "".join(ET.tostring(el, encoding="unicode").replace(' xmlns="%s"' % SVG_NS, "")
+                        for el in kept)
+    spikes = ('<path d="M23.2,24 L21.5,15 L26.5,17.5 L27.5,9.5 L32,14.5 L35.5,7 L38.5,13.8 '
+              'L43.5,8.5 L44,15.5 L50,13 L48,21 C42,14 30,14 23.2,24 Z" fill="%s" stroke="%s" '
+              'stroke-width="2" stroke-linejoin="round"/>' % (HAIR, INK))
+    tufts = ('<path d="M30,18 L33,14.5 M38,17.5 L40.5,13 M27,21 L28.5,17" fill="none" '
+             'stroke="#8E6435" stroke-width="1" stroke-linecap="round"/>')
+    cheeks = ('<circle cx="28.7" cy="39" r="2.4" fill="#F08C8C" opacity="0.85"/>'
+              '<circle cx="43.4" cy="39" r="2.4" fill="#F08C8C" opacity="0.85"/>')
+    # Legs first, so that the jacket overlaps the hips.
+    back_leg = [(31, 76), (26, 88), (20, 99)]
+    front_leg = [(41, 76), (46, 88), (52, 99)]
+    legs = limb(back_leg, TROUSERS, 8.5) + limb(front_leg, TROUSERS, 8.5)
+    turnups = (limb([(21.6, 96.2), (19.4, 100.3)], TURNUPS, 9.5, 1.5)
+               + limb([(51, 96), (53, 100.2)], TURNUPS, 9.5, 1.5))
+    boots = ('<path d="M13.5,101 C13.5,99.5 15,98.8 17,99 L24.5,99.6 C26,101 27.8,102 29,103.2 '
+             'C29.5,104.6 28.5,105.5 27,105.5 L14.5,105.5 C13.5,105.5 13.2,104 13.5,101 Z" '
+             'fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % (BOOTS, INK)
+             + '<path d="M47.5,101 C47.5,99.5 49,98.8 51,99 L56,99.3 C58.5,100.3 61.8,101.4 63,103 '
+             'C63.6,104.6 62.5,105.5 61,105.5 L48.5,105.5 C47.5,105.5 47.2,104 47.5,101 Z" '
+             'fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % (BOOTS, INK))
+    torso_shirt = ('<path d="M29,48 L43,48 L45,78 L27,78 Z" fill="%s" stroke="%s" '
+                   'stroke-width="2" stroke-linejoin="round"/>' % (SHIRT, INK))
+    jacket = ('<path d="M27.5,47.5 C24,48.5 22.5,51 22.8,55 L24.5,80 L33.5,80.5 L33,58 L31,48 Z" '
+              'fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % (JACKET, INK)
+              + '<path d="M44.5,47.5 C48,48.5 49.5,51 49.2,55 L48,80 L39,80.5 L39.5,58 L41.5,48 Z" '
+              'fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % (JACKET, INK))
+    collar = ('<path d="M28,46.5 L31.8,47.5 L34.5,55 L30,51.5 Z" fill="%s" stroke="%s" '
+              'stroke-width="1.5" stroke-linejoin="round"/>' % (COLLAR, INK)
+              + '<path d="M44,46.5 L40.2,47.5 L37.5,55 L42,51.5 Z" fill="%s" stroke="%s" '
+              'stroke-width="1.5" stroke-linejoin="round"/>' % (COLLAR, INK))
+    neck = ('<path d="M32.5,44 L39.5,44 L39,49.5 C37,51 35,51 33,49.5 Z" fill="%s" stroke="%s" '
+            'stroke-width="1.8" stroke-linejoin="round"/>' % (SKIN, INK))
+    # The arm on the picture's left: elbow out, hand on the hip.
+    hip_arm = limb([(25, 51), (16, 61), (24.5, 70)], JACKET, 7.0)
+    hip_hand = ('<ellipse cx="26" cy="70.5" rx="3.4" ry="2.8" fill="%s" stroke="%s" '
+                'stroke-width="1.8"/>' % (SKIN, INK))
+    # The arm on its right, stretched out, the forefinger pointing right.
+    point_arm = limb([(47, 51), (57, 53.5), (63, 54)], JACKET, 7.0)
+    cuff = limb([(62.2, 54), (63.2, 54)], COLLAR, 7.2, 1.0)
+    point_hand = ('<path d="M64.5,51.2 L70.5,51.4 C71.8,51.5 71.8,53.3 70.5,53.4 L67.5,53.5 '
+                  'C68.3,54.2 68.2,56.8 66.5,57 L64.5,57 C63.5,57 63.3,51.3 64.5,51.2 Z" '
+                  'fill="%s" stroke="%s" stroke-width="1.6" stroke-linejoin="round"/>'
+                  % (SKIN, INK))
+    head = spikes + head_color + head_line + tufts + cheeks
+    return (legs + turnups + boots + hip_arm + torso_shirt + jacket + neck + collar + hip_hand
+            + point_arm + cuff + point_hand + head)
+
+
+# --- wolf ----------------------------------------------------------------
+
+def wolf(om):
+    """openmoji's trotting dog, turned into a grey wolf with an open pink
+    mouth, teeth, a black nose and an eye. It faces left, as drawn."""
+    g = openmoji_groups(om + "/1F415.svg", {"#f4aa41": "#A6A9AD", "#e27022": "#7C8086"})
+    belly = ('<path d="M27,44.5 C33,46 42,45.5 47.5,43 L47,41 C41,43 33,43.5 27.5,42.5 Z" '
+             'fill="#D5D7DA"/>')
+    mouth = ('<path d="M6.2,21.3 L12.8,22.2 L9.2,25.2 C8,25.6 6.8,25.2 6.1,24.1 Z" '
+             'fill="#E87C8E" stroke="%s" stroke-width="1.2" stroke-linejoin="round"/>' % INK
+             + '<path d="M7.6,21.6 L8.1,22.9 L8.6,21.7 Z M9.6,21.9 L10.1,23.1 L10.6,22 Z '
+             'M7.6,24.9 L8.1,23.7 L8.7,25.1 Z" fill="#FFFFFF" stroke="%s" stroke-width="0.3"/>'
+             % INK)
+    nose = '<circle cx="6.3" cy="20.6" r="1.5" fill="%s"/>' % INK
+    eye = ('<ellipse cx="14.6" cy="17.6" rx="1.2" ry="1.0" fill="#F2D24B" stroke="%s" '
+           'stroke-width="0.6"/><circle cx="14.4" cy="17.6" r="0.5" fill="%s"/>' % (INK, INK))
+    ear = ('<path d="M18.2,12.6 L17,8.5 L20.8,11.6 Z" fill="#7C8086" stroke="%s" '
+           'stroke-width="1.4" stroke-linejoin="round"/>' % INK)
+    fur = ('<path d="M29,28 L31,26.5 M34,28 L36,26.8 M39,28 L41,26.8 M51,27.5 L53.5,26" '
+           'fill="none" stroke="#6C7076" stroke-width="0.9" stroke-linecap="round"/>')
+    return ear + g["color"] + belly + fur + mouth + g["line"] + nose + eye
+
+
+# --- goat ----------------------------------------------------------------
+
+def goat(om):
+    """openmoji's goat in a pale tan coat with brown patches, a beard, a grin
+    and an eye. It faces left, as drawn."""
+    g = openmoji_groups(om + "/1F410.svg", {"#a57939": "#E6D0A6", "#6a462f": "#8C5A30"})
+    patches = ('<path d="M38,31.2 C42,30 47,30.8 48.5,33.5 C49.5,36.5 45.5,39 41.5,38.2 '
+               'C38.5,37.6 36,34 38,31.2 Z" fill="#A9713F" opacity="0.9"/>'
+               '<path d="M29,36.5 C31.5,35 34,36.5 33.5,39.5 C33,42 30,42.5 28.8,40.5 '
+               'C28,39.2 28,37.3 29,36.5 Z" fill="#A9713F" opacity="0.9"/>'
+               '<path d="M19,24 C21,22.5 23.6,24.5 23.8,27.5 C24,30.5 22,31.5 20.4,30 '
+               'C19,28.6 18,25.5 19,24 Z" fill="#A9713F" opacity="0.9"/>'
+               '<path d="M52,33 C54.5,32.5 56,34.5 55,37 C54,38.8 51.5,38.5 51,36.5 Z" '
+               'fill="#A9713F" opacity="0.9"/>')
+    beard = ('<path d="M9.6,27.4 L10.2,32.5 L11.4,28.6 L12.4,31.6 L12.8,27.2 Z" fill="#EDE3CF" '
+             'stroke="%s" stroke-width="1" stroke-linejoin="round"/>' % INK)
+    grin = ('<path d="M7.6,24.6 C8.8,25.8 10.6,25.8 12,24.8" fill="none" stroke="%s" '
+            'stroke-width="1" stroke-linecap="round"/>' % INK
+            + '<path d="M8.6,25.2 L8.9,26 M10,25.5 L10.1,26.3 M11.2,25.3 L11.3,26" '
+            'stroke="%s" stroke-width="0.5"/>' % INK)
+    eye = ('<ellipse cx="14.3" cy="20.4" rx="1.25" ry="1.05" fill="#F2D24B" stroke="%s" '
+           'stroke-width="0.6"/><rect x="13.5" y="20.1" width="1.6" height="0.6" fill="%s"/>'
+           % (INK, INK))
+    nostril = '<circle cx="7.6" cy="22.4" r="0.55" fill="%s"/>' % INK
+    return g["color"] + patches + beard + g["line"] + grin + eye + nostril
+
+
+# --- cabbage -------------------------------------------------------------
+
+def wavy_ellipse(cx, cy, rx, ry, waves, depth, phase=0.0, a0=0.0, a1=2 * math.pi, n=240):
+    pts = []
+    for i in range(n + 1):
+        a = a0 + (a1 - a0) * i / n
+        r = 1.0 + depth * math.sin(waves * a + phase) ** 2
+        pts.append((cx + rx * r * math.cos(a), cy + ry * r * math.sin(a)))
+    return pts
+
+
+def cabbage():
+    """A round, pale yellow-green head of cabbage with ruffled outer leaves,
+    wider than it is tall."""
+    outer = wavy_ellipse(36, 22, 31, 16.5, 9, 0.07)
+    body = outlined([polygon_path(outer)], "#C9E08C")
+    head = ('<ellipse cx="38" cy="20" rx="19" ry="11" fill="#E4F0B4" stroke="#95B55A" '
+            'stroke-width="0.9"/>')
+    edges = ""
+    for cx, cy, rx, ry, a0, a1, w in ((36, 24, 27, 13, 0.15, 2.95, 11),
+                                      (37, 21, 21, 12.5, 3.5, 5.95, 8),
+                                      (34, 26, 30, 9, 0.4, 2.7, 12)):
+        pts = wavy_ellipse(cx, cy, rx, ry, w, 0.06, 0.0, a0, a1, 120)
+        edges += ('<path d="M%s" fill="none" stroke="%s" stroke-width="1.1" '
+                  'stroke-linecap="round"/>' % (" L".join("%.2f,%.2f" % p for p in pts), INK))
+    veins = ('<path d="M36,37 C34,31 30,27 22,24 M36,37 C38,31 44,27 52,25 M36,37 C36,31 36,27 37,21 '
+             'M27,35.5 C24,33 19,31.5 13,31 M46,35.5 C49,33 54,31.5 60,31" fill="none" '
+             'stroke="#8FB050" stroke-width="1" stroke-linecap="round"/>')
+    shade = ('<path d="M9,30 C18,38 54,38 63,30 C58,36.5 46,38.5 36,38.5 C26,38.5 14,36.5 9,30 Z" '
+             'fill="#A9C869" opacity="0.8"/>')
+    return body + shade + head + veins + edges
+
+
+# --- the application icon's goat head ------------------------------------
+
+def goat_head(om):
+    """The goat's head and neck in profile facing left, in a brown coat with
+    a lighter muzzle, a yellow eye, striped horns sweeping back, a small beard
+    and pale patches on the neck; the view box cuts it out of the body."""
+    g = openmoji_groups(om + "/1F410.svg", {"#a57939": "#8A5526", "#6a462f": "#E3B93A"})
+    muzzle = ('<path d="M6.8,22.6 C7.5,20.2 9.6,19.6 11.5,20.6 C12.6,22.6 12.4,25.6 10.6,26.8 '
+              'C8.6,27 6.6,25.2 6.8,22.6 Z" fill="#C9975E"/>')
+    stripes = ('<path d="M17.6,16.6 L19.4,14.6 M20.2,16.3 L21.8,13.6 M22.8,16.2 L23.8,14.2 '
+               'M25.2,16.6 L26.2,15.2" stroke="#7A4A1E" stroke-width="1.1" '
+               'stroke-linecap="round"/>')
+    patches = ('<path d="M22.5,27 C25,25.5 28,27.5 28.5,31 C29,34 26.5,35.5 24.5,34 '
+               'C22.5,32.5 21,29 22.5,27 Z" fill="#EAD7B4"/>'
+               '<path d="M28,34 C30.5,33 33,35 33,37 L28.5,37 Z" fill="#EAD7B4"/>')
+    beard = ('<path d="M9.6,27.4 L10.2,32.5 L11.4,28.6 L12.4,31.6 L12.8,27.2 Z" fill="#F1E7D2" '
+             'stroke="%s" stroke-width="1" stroke-linejoin="round"/>' % INK)
+    eye = ('<circle cx="14.2" cy="20.4" r="1.7" fill="#FFD800" stroke="%s" stroke-width="0.7"/>'
+           '<rect x="13.3" y="20" width="1.8" height="0.8" fill="%s"/>' % (INK, INK))
+    return g["color"] + muzzle + patches + stripes + beard + g["line"] + eye
