@@ -37,7 +37,7 @@ TEST(Paint, BankStripsAndBoatsHaveTheirOutlines) {
     EXPECT_EQ(s.Pixel(756, 300), clBlack);
     // The boat at the start bank.
     EXPECT_EQ(s.Pixel(135, 74), clBlack);
-    EXPECT_EQ(s.Pixel(200, 300), clTeal);
+    EXPECT_EQ(s.Pixel(250, 300), clTeal); // beside the ferryman, where no piece stands yet
 }
 
 TEST(Paint, PicturesAreCutToTheirElementsAndLeaveStripsOfWhatLiesBeneath) {
