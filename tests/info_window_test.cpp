@@ -86,11 +86,13 @@ TEST_F(InfoWindow, PaintsTheRulesAtTheirPlaces) {
         EXPECT_EQ(p.label->Top(), p.top) << p.label->Name();
         EXPECT_EQ(p.label->Height(), p.label == info.Label1 ? 32 : 16) << p.label->Name();
     }
-    const TRect button = info.Button1->BoundsRect();
+    // The exit icon's arrow and door are cyan themselves.
+    const TRect button = info.Button1->BoundsRect(), exitIcon = info.Image1->BoundsRect();
     int strayAqua = 0;
     for (int y = 0; y < screen.Height(); ++y)
         for (int x = 0; x < screen.Width(); ++x) {
-            if (button.Contains(x, y) || screen.Pixel(x, y) != clAqua) continue;
+            if (button.Contains(x, y) || exitIcon.Contains(x, y) || screen.Pixel(x, y) != clAqua)
+                continue;
             bool inLabel = false;
             for (const auto& p : places)
                 inLabel = inLabel || p.label->BoundsRect().Contains(x, y);
