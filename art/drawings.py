@@ -113,7 +113,7 @@ def drop(x, y, size):
     d += (" M%.2f,%.2f C%.2f,%.2f %.2f,%.2f %.2f,%.2f"
           % (x - 1.1 * s, y + 0.4 * s, x - 1.2 * s, y - 0.4 * s, x - 0.4 * s, y - 1.0 * s, x,
              y - 2.2 * s))
-    return ('<path d="%s" fill="#F27BA0" stroke="%s" stroke-width="1.3" '
+    return ('<path d="%s" fill="#F06C98" stroke="%s" stroke-width="1.4" '
             'stroke-linejoin="round"/>' % (d, INK))
 
 
@@ -129,7 +129,7 @@ def fire(om):
              '<path d="M29,52 C28,55 28.6,58 30.4,60 C30.6,57.6 30.2,55 29,52 Z" fill="#E84A5F"/>'
              '<path d="M44.2,50.5 C45.6,53.6 45.2,57 43.4,59.4 C43,57 43.2,53.8 44.2,50.5 Z" '
              'fill="#E84A5F"/>')
-    drops = drop(25.5, 6.5, 1.5) + drop(45.5, 7.5, 1.4) + drop(38.5, 22.5, 1.2) + drop(11.5, 36.5, 1.5)
+    drops = drop(23.5, 6.5, 2.2) + drop(45.5, 6.0, 2.0) + drop(26.5, 18.5, 1.8) + drop(11.5, 33.0, 2.2)
     return base + embers + g["color"] + heart + g["line"] + drops
 
 
@@ -211,11 +211,13 @@ def wolf(om):
     g = openmoji_groups(om + "/1F415.svg", {"#f4aa41": "#A6A9AD", "#e27022": "#7C8086"})
     belly = ('<path d="M27,44.5 C33,46 42,45.5 47.5,43 L47,41 C41,43 33,43.5 27.5,42.5 Z" '
              'fill="#D5D7DA"/>')
-    mouth = ('<path d="M6.2,21.3 L12.8,22.2 L9.2,25.2 C8,25.6 6.8,25.2 6.1,24.1 Z" '
-             'fill="#E87C8E" stroke="%s" stroke-width="1.2" stroke-linejoin="round"/>' % INK
-             + '<path d="M7.6,21.6 L8.1,22.9 L8.6,21.7 Z M9.6,21.9 L10.1,23.1 L10.6,22 Z '
-             'M7.6,24.9 L8.1,23.7 L8.7,25.1 Z" fill="#FFFFFF" stroke="%s" stroke-width="0.3"/>'
-             % INK)
+    mouth = ('<path d="M5.4,21.4 L15.2,22.4 L9.6,27.4 C8,27.9 6.4,27.4 5.6,25.8 Z" '
+             'fill="#E36A80" stroke="%s" stroke-width="1.3" stroke-linejoin="round"/>' % INK
+             + '<path d="M7,21.7 L7.7,23.6 L8.4,21.8 Z M9.4,22 L10.1,23.9 L10.8,22.1 Z '
+             'M11.8,22.2 L12.4,23.8 L13,22.3 Z M7.2,26.7 L7.8,24.9 L8.6,26.9 Z" fill="#FFFFFF" '
+             'stroke="%s" stroke-width="0.35" stroke-linejoin="round"/>' % INK)
+    saddle = ('<path d="M24.5,27.6 C32,28 40,28.2 46.5,27.8 L50.5,27.6 C50,29.2 49,30.4 47.5,30.8 '
+              'C40,31.8 31,31.6 25.5,30.6 Z" fill="#7C8086"/>')
     nose = '<circle cx="6.3" cy="20.6" r="1.5" fill="%s"/>' % INK
     eye = ('<ellipse cx="14.6" cy="17.6" rx="1.2" ry="1.0" fill="#F2D24B" stroke="%s" '
            'stroke-width="0.6"/><circle cx="14.4" cy="17.6" r="0.5" fill="%s"/>' % (INK, INK))
@@ -223,7 +225,7 @@ def wolf(om):
            'stroke-width="1.4" stroke-linejoin="round"/>' % INK)
     fur = ('<path d="M29,28 L31,26.5 M34,28 L36,26.8 M39,28 L41,26.8 M51,27.5 L53.5,26" '
            'fill="none" stroke="#6C7076" stroke-width="0.9" stroke-linecap="round"/>')
-    return ear + g["color"] + belly + fur + mouth + g["line"] + nose + eye
+    return ear + g["color"] + saddle + belly + fur + g["line"] + mouth + nose + eye
 
 
 # --- goat ----------------------------------------------------------------
@@ -265,25 +267,28 @@ def wavy_ellipse(cx, cy, rx, ry, waves, depth, phase=0.0, a0=0.0, a1=2 * math.pi
 
 
 def cabbage():
-    """A round, pale yellow-green head of cabbage with ruffled outer leaves,
-    wider than it is tall."""
-    outer = wavy_ellipse(36, 22, 31, 16.5, 9, 0.07)
-    body = outlined([polygon_path(outer)], "#C9E08C")
-    head = ('<ellipse cx="38" cy="20" rx="19" ry="11" fill="#E4F0B4" stroke="#95B55A" '
-            'stroke-width="0.9"/>')
+    """A round, pale yellow-green head of cabbage, wider than it is tall: a
+    crown of tight inner leaves held by ruffled, wavy outer leaves."""
+    outer = wavy_ellipse(36, 21, 33, 18.5, 8, 0.06, 0.4)
+    body = outlined([polygon_path(outer)], "#B4D46A")
+    veins = ('<path d="M36,38.5 C28,34 19,29 11,25 M36,38.5 C44,34 53,29 61,25 '
+             'M36,38.5 C29,36 22,35 15,35 M36,38.5 C43,36 50,35 57,35" fill="none" '
+             'stroke="#E6F2B8" stroke-width="1.4" stroke-linecap="round"/>')
+    head = ('<path d="M15.5,19 C15.5,8 25,2.8 36,2.8 C47,2.8 56.5,8 56.5,19 C56.5,25 52,29 '
+            '46,30.5 C40,31.5 32,31.5 26,30.5 C20,29 15.5,25 15.5,19 Z" fill="#DDEC9C" '
+            'stroke="%s" stroke-width="1.4" stroke-linejoin="round"/>' % INK)
+    crown = ('<path d="M21,13 C26,6.5 42,5.5 50,12 M18.5,20 C23,13 33,11.5 40,14 '
+             'M33,13.5 C41,11.5 50,14 53.5,20.5 M24,26 C28,20 38,19 46,22" fill="none" '
+             'stroke="%s" stroke-width="1.1" stroke-linecap="round"/>' % INK
+             + '<path d="M36,29 C35,24 36,19 38.5,14.5 M29,28 C27.5,24 27.5,20 29.5,17" '
+             'fill="none" stroke="#B9D273" stroke-width="1" stroke-linecap="round"/>')
     edges = ""
-    for cx, cy, rx, ry, a0, a1, w in ((36, 24, 27, 13, 0.15, 2.95, 11),
-                                      (37, 21, 21, 12.5, 3.5, 5.95, 8),
-                                      (34, 26, 30, 9, 0.4, 2.7, 12)):
-        pts = wavy_ellipse(cx, cy, rx, ry, w, 0.06, 0.0, a0, a1, 120)
+    for side in (-1, 1):
+        pts = [(36 + side * (19 + 14 * t), 31 - 15 * t ** 1.2 + 0.9 * math.sin(t * 18))
+               for t in [k / 40 for k in range(41)]]
         edges += ('<path d="M%s" fill="none" stroke="%s" stroke-width="1.1" '
                   'stroke-linecap="round"/>' % (" L".join("%.2f,%.2f" % p for p in pts), INK))
-    veins = ('<path d="M36,37 C34,31 30,27 22,24 M36,37 C38,31 44,27 52,25 M36,37 C36,31 36,27 37,21 '
-             'M27,35.5 C24,33 19,31.5 13,31 M46,35.5 C49,33 54,31.5 60,31" fill="none" '
-             'stroke="#8FB050" stroke-width="1" stroke-linecap="round"/>')
-    shade = ('<path d="M9,30 C18,38 54,38 63,30 C58,36.5 46,38.5 36,38.5 C26,38.5 14,36.5 9,30 Z" '
-             'fill="#A9C869" opacity="0.8"/>')
-    return body + shade + head + veins + edges
+    return body + veins + head + crown + edges
 
 
 # --- the application icon's goat head ------------------------------------
