@@ -91,8 +91,10 @@ def inside_mark(x, y, p):
     return hook or cap or neck or stem or dot
 
 
-QUESTION = dict(cx=14.5, cy=11.2, r_in=3.8, r_out=10.0, open_to=165.0, stem_x=14.5,
+QUESTION = dict(cx=14.5, cy=11.2, r_in=3.4, r_out=10.4, open_to=165.0, stem_x=14.5,
                 stem_top=18.5, stem_bottom=21.5, dot_top=23.6, half=3.3)
+# The shadow: the lower part of the inked mark, moved right and down.
+SHADOW_FROM_ROW, SHADOW_DX, SHADOW_DY = 14, 3, 2
 OPAQUE = SIZE * SIZE - 483
 
 
@@ -124,27 +126,19 @@ def question_mark():
             if not b(x, y) and any(b(x + i, y + j) for i in (-1, 0, 1) for j in (-1, 0, 1)):
                 px[y][x] = BLACK
                 opaque[y][x] = True
-    # The shadow falls to the lower right of the stem, the neck and the dot;
-    # it grows (or shrinks) pixel by pixel, in a fixed order, until exactly
-    # OPAQUE pixels are opaque.
+    # The shadow falls to the lower right of the neck, the stem and the dot.
+    # Its size is part of the design: together with the mark it makes
+    # exactly OPAQUE opaque pixels, which is checked rather than forced.
     inked = [row[:] for row in opaque]
-    candidates = []
-    for shift in (1, 2, 3, 4, 5, 6):
-        for y in range(14, SIZE):
-            for x in range(SIZE):
-                sx, sy = x - shift, y - (shift + 1) // 2
-                if (0 <= sx < SIZE and 0 <= sy < SIZE and inked[sy][sx] and not inked[y][x]
-                        and (x, y) not in candidates):
-                    candidates.append((x, y))
+    for y in range(SHADOW_FROM_ROW, SIZE):
+        for x in range(SIZE):
+            tx, ty = x + SHADOW_DX, y + SHADOW_DY
+            if inked[y][x] and tx < SIZE and ty < SIZE and not inked[ty][tx]:
+                px[ty][tx] = GREY
+                opaque[ty][tx] = True
     count = sum(map(sum, opaque))
-    if count + len(candidates) < OPAQUE:
-        raise SystemExit("question mark: shadow too small for %d opaque pixels" % OPAQUE)
-    for x, y in candidates[:max(0, OPAQUE - count)]:
-        px[y][x] = GREY
-        opaque[y][x] = True
-    if sum(map(sum, opaque)) != OPAQUE:
-        raise SystemExit("question mark: %d opaque pixels, not %d" % (sum(map(sum, opaque)),
-                                                                       OPAQUE))
+    if count != OPAQUE:
+        raise SystemExit("question mark: %d opaque pixels, not %d" % (count, OPAQUE))
     mask = [[not o for o in row] for row in opaque]
     return ico(4, VGA, px, mask), px, mask
 
