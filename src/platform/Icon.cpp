@@ -61,51 +61,65 @@ Image LocateImage(std::span<const std::uint8_t> f) {
     return img;
 }
 
+// Where the palette, the colour rows and the mask lie within the image, once
+// the image is known to hold all of them.
+struct Layout {
+    std::size_t colours = 0;
+    std::size_t paletteAt = 0, pixelsAt = 0, maskAt = 0;
+    std::size_t xorRow = 0, andRow = 0;
+};
+
+Layout Measure(const Image& img) {
+    const auto& b = img.bytes;
+    Layout l;
+    if (img.bits <= 8) {
+        l.colours = U32(&b[32]) ? U32(&b[32]) : (1u << img.bits);
+        if (l.colours > (1u << img.bits)) Refuse(std::to_string(l.colours) + " palette entries");
+    }
+    l.paletteAt = U32(&b[0]);
+    l.pixelsAt = l.paletteAt + l.colours * 4;
+    l.xorRow = RowBytes(img.width, img.bits);
+    l.andRow = RowBytes(img.width, 1);
+    l.maskAt = l.pixelsAt + l.xorRow * img.height;
+    const std::size_t needed = l.maskAt + l.andRow * img.height;
+    if (needed > b.size())
+        Refuse("image data of " + std::to_string(b.size()) + " bytes is shorter than the " +
+               std::to_string(needed) + " its header needs");
+    return l;
+}
+
+// The B, G, R bytes of pixel x of a colour row. In paletted rows the leftmost
+// pixel sits in the highest bits of its byte.
+const std::uint8_t* PixelBgr(const Image& img, const Layout& l, const std::uint8_t* row, int x) {
+    if (img.bits > 8) return row + static_cast<std::size_t>(x) * (img.bits / 8);
+    const std::size_t bit = static_cast<std::size_t>(x) * img.bits;
+    const unsigned shift = 8 - img.bits - bit % 8;
+    const unsigned index = (row[bit / 8] >> shift) & ((1u << img.bits) - 1);
+    if (index >= l.colours)
+        Refuse("pixel uses palette entry " + std::to_string(index) + " of " +
+               std::to_string(l.colours));
+    return &img.bytes[l.paletteAt + index * 4];
+}
+
 } // namespace
 
 TIcon::TIcon(std::span<const std::uint8_t> ico) : file_(ico.begin(), ico.end()) {
     const Image img = LocateImage(file_);
-    const auto& b = img.bytes;
-    const std::size_t headerSize = U32(&b[0]);
-    std::size_t colours = 0;
-    if (img.bits <= 8) {
-        colours = U32(&b[32]) ? U32(&b[32]) : (1u << img.bits);
-        if (colours > (1u << img.bits)) Refuse(std::to_string(colours) + " palette entries");
-    }
-    const std::size_t paletteAt = headerSize, pixelsAt = paletteAt + colours * 4;
-    const std::size_t xorRow = RowBytes(img.width, img.bits), andRow = RowBytes(img.width, 1);
-    const std::size_t maskAt = pixelsAt + xorRow * img.height;
-    if (maskAt + andRow * img.height > b.size())
-        Refuse("image data of " + std::to_string(b.size()) + " bytes is shorter than the " +
-               std::to_string(maskAt + andRow * img.height) + " its header needs");
-
+    const Layout l = Measure(img);
     width_ = img.width;
     height_ = img.height;
     rgba_.resize(static_cast<std::size_t>(width_) * height_ * 4);
     for (int y = 0; y < height_; ++y) {
         const std::size_t up = static_cast<std::size_t>(height_ - 1 - y); // rows are bottom-up
-        const std::uint8_t* row = &b[pixelsAt + up * xorRow];
-        const std::uint8_t* mask = &b[maskAt + up * andRow];
+        const std::uint8_t* row = &img.bytes[l.pixelsAt + up * l.xorRow];
+        const std::uint8_t* mask = &img.bytes[l.maskAt + up * l.andRow];
         for (int x = 0; x < width_; ++x) {
+            const std::uint8_t* bgr = PixelBgr(img, l, row, x);
             std::uint8_t* out = rgba_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4;
-            const std::uint8_t* bgr;
-            if (img.bits <= 8) {
-                // The leftmost pixel sits in the highest bits of its byte.
-                const std::size_t bit = static_cast<std::size_t>(x) * img.bits;
-                const unsigned shift = 8 - img.bits - bit % 8;
-                const unsigned index = (row[bit / 8] >> shift) & ((1u << img.bits) - 1);
-                if (index >= colours)
-                    Refuse("pixel uses palette entry " + std::to_string(index) + " of " +
-                           std::to_string(colours));
-                bgr = &b[paletteAt + index * 4];
-            } else {
-                bgr = row + static_cast<std::size_t>(x) * (img.bits / 8);
-            }
-            const bool transparent = (mask[x / 8] >> (7 - x % 8)) & 1;
             out[0] = bgr[2];
             out[1] = bgr[1];
             out[2] = bgr[0];
-            out[3] = transparent ? 0 : 255;
+            out[3] = ((mask[x / 8] >> (7 - x % 8)) & 1) ? 0 : 255;
         }
     }
 }

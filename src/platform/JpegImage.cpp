@@ -18,9 +18,9 @@ namespace {
 // allocated for them: the program's own are a hundred or so.
 constexpr unsigned MaxSidePx = 4096;
 
-// One libjpeg decompression with its error trap. It lives on the heap of the
-// caller's frame, outside the function that calls setjmp, so nothing that
-// function owns is left undefined by the jump.
+// One libjpeg decompression with its error trap. It lives in the caller's
+// frame, outside the function that calls setjmp, so nothing that function
+// owns is left undefined by the jump.
 struct Session {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
