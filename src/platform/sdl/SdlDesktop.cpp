@@ -6,6 +6,8 @@
 #include "platform/sdl/SdlDesktopImpl.h"
 #include "platform/sdl/SdlText.h"
 
+#include <X11/Xlib.h>
+
 #include <climits>
 #include <cstdlib>
 #include <stdexcept>
@@ -44,6 +46,11 @@ SdlDesktop::SdlDesktop(TIconImage icon) : iconImage_(std::move(icon)) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no display to open a window on (") + SDL_GetError() +
                                  ")");
+    // Xlib's own handler ends the program on any protocol error. The one we
+    // meet is harmless: at the end SDL may wake its event wait through a window
+    // destroyed a moment before. Nothing of ours depends on a failed request.
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     // Keys are read as keys; typed text is of no use to the program.
     SDL_StopTextInput();
     SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
