@@ -11,9 +11,20 @@ XVFB_PID=""
 WM_PID=""
 GAME_PID=""
 
+# Stops process $1, forcibly if it does not end within two seconds.
+stop() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 20); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
 cleanup() {
     for pid in "$GAME_PID" "$WM_PID" "$XVFB_PID"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        [ -n "$pid" ] && stop "$pid"
     done
     [ -n "${KEEP_WORK:-}" ] && echo "kept $WORK" >&2 || rm -rf "$WORK"
     return 0
@@ -23,6 +34,10 @@ trap 'exit 1' INT TERM
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$WORK/game.err" ]; then
+        echo "the program said:" >&2
+        cat "$WORK/game.err" >&2
+    fi
     exit 1
 }
 
@@ -38,17 +53,13 @@ wait_for() {
 }
 
 start_desktop() {
-    local n
-    for n in $(seq 90 189); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        if wait_for 50 xdpyinfo; then break; fi
-        kill "$XVFB_PID" 2>/dev/null || true
-        XVFB_PID=""
-    done
-    [ -n "$XVFB_PID" ] || fail "no X server could be started"
+    # The server picks a free display number itself, so that tests running at
+    # the same time never share one.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    wait_for 100 test -s "$WORK/display" || fail "no X server could be started"
+    export DISPLAY=":$(head -1 "$WORK/display")"
+    wait_for 50 xdpyinfo || fail "the X server does not answer"
     openbox >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
     wait_for 50 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
@@ -99,29 +110,26 @@ frame_extents() {
 }
 
 # Writes window $1's client pixels to $2 (PPM).
-capture() {
-    sleep 0.2
-    import -window "$1" "$2"
-}
+capture() { import -window "$1" "$2"; }
 
-# Fails unless the images $1 and $2 have the same pixels; $3 names the state.
-same_pixels() {
-    local diff
-    diff=$(compare -metric AE "$1" "$2" null: 2>&1) || true
-    [ "$diff" = "0" ] || {
-        cp "$1" "/tmp/e2e-$3-window.ppm" 2>/dev/null || true
-        cp "$2" "/tmp/e2e-$3-expected.ppm" 2>/dev/null || true
-        fail "$3: $diff pixels differ from the test renderer's (see /tmp/e2e-$3-*.ppm)"
-    }
-}
+# The number of pixels that differ between images $1 and $2.
+pixel_difference() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
-# Checks that the main window shows the board after the clicks in $2...
+# Checks that the main window shows the board after the clicks in $2...,
+# giving a busy machine a few seconds to catch up with the last input.
 board_matches() {
-    local name=$1
+    local name=$1 diff=""
     shift
-    capture "$MAIN" "$WORK/$name-window.ppm"
     "$RENDER" picture "$WORK/$name-expected.ppm" "$@"
-    same_pixels "$WORK/$name-window.ppm" "$WORK/$name-expected.ppm" "$name"
+    for _ in $(seq 25); do
+        capture "$MAIN" "$WORK/$name-window.ppm"
+        diff=$(pixel_difference "$WORK/$name-window.ppm" "$WORK/$name-expected.ppm")
+        [ "$diff" = "0" ] && return 0
+        sleep 0.2
+    done
+    cp "$WORK/$name-window.ppm" "/tmp/e2e-$name-window.ppm"
+    cp "$WORK/$name-expected.ppm" "/tmp/e2e-$name-expected.ppm"
+    fail "$name: $diff pixels differ from the test renderer's (see /tmp/e2e-$name-*.ppm)"
 }
 
 # Waits for the game to end and checks its exit code is $1.
