@@ -2,6 +2,7 @@
 // is no display it says so in one line and ends with a non-zero code.
 #include "art/Pictures.h"
 #include "game/app.h"
+#include "platform/Icon.h"
 #include "platform/sdl/SdlDesktop.h"
 
 #include <cstdio>
@@ -20,12 +21,24 @@ std::string ProgramPath(const char* argv0) {
     return argv0 ? argv0 : "passerive";
 }
 
+// The application icon MAINICON as pixels. A window without its icon is no
+// reason not to play, so a failure to read it is only reported.
+TIconImage ApplicationIcon() {
+    try {
+        const TIcon icon(art::MainIcon());
+        return {icon.Width(), icon.Height(), icon.RgbaPixels()};
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "passerive: the application icon cannot be read: %s\n", e.what());
+        return {};
+    }
+}
+
 } // namespace
 
 int main(int /*argc*/, char** argv) {
     std::unique_ptr<IDesktop> desktop;
     try {
-        desktop = CreateSdlDesktop({});
+        desktop = CreateSdlDesktop(ApplicationIcon());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "passerive: %s\n", e.what());
         return 1;

@@ -9,6 +9,7 @@ read -r cx cy cw ch < <(client_geometry "$MAIN")
 read -r fl fr ft fb < <(frame_extents "$MAIN")
 [ "$((cx - fl)),$((cy - ft))" = "19,12" ] || fail "main frame at $((cx - fl)),$((cy - ft))"
 [ "${cw}x${ch}" = "757x529" ] || fail "main client area ${cw}x${ch}"
+xprop -id "$MAIN" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the main window has no icon"
 outer_w=$((fl + cw + fr))
 outer_h=$((ft + ch + fb))
 
@@ -50,6 +51,7 @@ want_y=$((12 + (outer_h - (st + sh + sb)) / 2))
 [ "$((sx - sl)),$((sy - st))" = "$want_x,$want_y" ] ||
     fail "solution window at $((sx - sl)),$((sy - st)), expected $want_x,$want_y"
 [ "${sw}x${sh}" = "758x501" ] || fail "solution window ${sw}x${sh}"
+xprop -id "$SOLUTION" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the solution window has no icon"
 wmctrl -i -c "$SOLUTION"
 wait_for 30 no_window Solution ||
     fail "the solution window did not hide"
