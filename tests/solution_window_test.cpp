@@ -1,6 +1,10 @@
 // The solution window's playback as the player sees it: when each frame comes,
 // what the exit icon, the title bar's close and switching windows do to it.
+#include "game/Unit1.h"
+#include "game/Unit2.h"
 #include "game/Unit3.h"
+#include "platform/Application.h"
+#include "platform/headless/HeadlessDesktop.h"
 #include "support/Windows.h"
 
 #include <gtest/gtest.h>
@@ -168,16 +172,28 @@ TEST_F(SolutionWindow, EveryStepShowsTheComposedFrameUnderTheHeadingAndTheIcon) 
     }
 }
 
-TEST(SolutionWindowLifetime, DestroyingTheWindowStopsItsClock) {
-    ManualTime time;
-    auto form = std::make_unique<TForm3>(nullptr);
-    auto window = std::make_unique<MemoryWindow>(*form);
-    form->RxGIFAnimator1->SetTimerQueue(&time.timers);
-    form->Show();
-    ASSERT_TRUE(time.timers.NextDueMs().has_value());
-    window.reset();
-    form.reset();
-    EXPECT_FALSE(time.timers.NextDueMs().has_value());
+// In the program: the information window's button opens the solution window,
+// which plays on the application's timers, and ending the program stops them.
+TEST(SolutionWindowInTheProgram, PlaysOnTheApplicationsClockUntilTheProgramEnds) {
+    THeadlessDesktop desktop;
+    TApplication app(desktop, "passerive");
+    Application = &app;
+    app.CreateForm(Form1);
+    app.CreateForm(Form2);
+    app.CreateForm(Form3);
+    desktop.Post([] {
+        Form1->Image3->Click();
+        Form2->Button1->Click();
+    });
+    int frameAt5500 = -1;
+    app.Timers().Schedule(5500, [&] {
+        frameAt5500 = Form3->RxGIFAnimator1->FrameIndex();
+        desktop.windows[0]->CloseRequested();
+    });
+    EXPECT_EQ(app.Run(), 0);
+    Application = nullptr;
+    EXPECT_EQ(frameAt5500, 5);
+    EXPECT_FALSE(app.Timers().NextDueMs().has_value());
 }
 
 } // namespace

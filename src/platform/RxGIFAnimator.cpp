@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <utility>
 
-TRxGIFAnimator::TRxGIFAnimator(TForm& form) : TControl(form) {
+TRxGIFAnimator::TRxGIFAnimator(TForm& form)
+    : TControl(form), timers_(Application ? &Application->Timers() : nullptr) {
 }
 
 TRxGIFAnimator::~TRxGIFAnimator() {
