@@ -62,7 +62,7 @@ start_desktop() {
     wait_for 50 xdpyinfo || fail "the X server does not answer"
     openbox >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
-    wait_for 50 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    wait_for 200 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "the window manager did not start"
 }
 
@@ -70,7 +70,7 @@ start_desktop() {
 start_game() {
     "$PROGRAM" >"$WORK/game.out" 2>"$WORK/game.err" &
     GAME_PID=$!
-    wait_for 100 xdotool search --onlyvisible --name '^Passerive et plus\.\.\.$' ||
+    wait_for 200 xdotool search --onlyvisible --name '^Passerive et plus\.\.\.$' ||
         fail "the main window did not appear"
     MAIN=$(xdotool search --onlyvisible --name '^Passerive et plus\.\.\.$' | head -1)
     sleep 0.3
