@@ -2,7 +2,9 @@
 // field, what gifsicle makes of it, the tightness of its frames, and that each
 // composed picture shows the board as the game itself stands at that step.
 #include "art/Animation.h"
+#include "art/Pictures.h"
 #include "platform/GifImage.h"
+#include "platform/StoredPicture.h"
 #include "platform/Surface.h"
 #include "platform/Text.h"
 #include "support/Board.h"
@@ -312,6 +314,75 @@ TEST(SolutionAnimation, TheWonGameShowsTheWinTextOverTheGreenRiver) {
         for (int y = 200; y < 246; ++y)
             for (int x = 320; x < 430; ++x)
                 ASSERT_EQ(At(Image().FramePicture(k), x, y), clBlue) << "frame " << k;
+}
+
+// Where each picture of the main window stands in the animation's frames, and
+// how wide it shows there: the start bank cuts the goat and the cabbage.
+struct PicturePlace {
+    std::string name;
+    art::Bytes (*picture)();
+    TPoint at;
+    int width = 999;
+};
+
+const std::vector<PicturePlace>& PicturePlaces() {
+    using namespace art;
+    static const std::vector<PicturePlace> places = {
+        {"flammed", FirePicture, {28, 64}},
+        {"flammepd", FirePicture, {234, 64}},
+        {"flammea", FirePicture, {673, 64}},
+        {"batond", StickStartPicture, {14, 156}},
+        {"batonpd", StickStartPicture, {219, 156}},
+        {"batonpr", StickFarPicture, {445, 156}},
+        {"batona", StickFarPicture, {659, 156}},
+        {"loupd", WolfStartPicture, {11, 257}},
+        {"louppd", WolfStartPicture, {216, 256}},
+        {"loupa", WolfFarPicture, {656, 257}},
+        {"chevred", GoatStartPicture, {4, 336}, 98},
+        {"chevrepd", GoatStartPicture, {209, 336}},
+        {"chevrepr", GoatFarPicture, {436, 336}},
+        {"chevrea", GoatFarPicture, {649, 336}},
+        {"choud", CabbagePicture, {18, 414}, 71},
+        {"choupd", CabbagePicture, {222, 413}},
+        {"choua", CabbagePicture, {662, 414}},
+        {"batelinpd", FerrymanStartPicture, {134, 203}},
+        {"batelinpr", FerrymanFarPicture, {549, 220}},
+    };
+    return places;
+}
+
+// The mean difference per colour channel between the frame and the picture
+// drawn at its place; the colour table keeps it small where the picture is.
+double MeanDifference(const std::vector<std::uint32_t>& frame, const PicturePlace& place) {
+    TPicture picture;
+    ReadStoredPicture(picture, place.picture());
+    const int w = std::min(picture.Width(), place.width), h = picture.Height();
+    if (w == 0 || h == 0) return 1e9;
+    Surface drawn(w, h);
+    picture.Graphic()->Draw(drawn, 0, 0);
+    double sum = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const TColor a = drawn.Pixel(x, y), b = At(frame, place.at.x + x, place.at.y + y);
+            sum += std::abs(RedOf(a) - RedOf(b)) + std::abs(GreenOf(a) - GreenOf(b)) +
+                   std::abs(BlueOf(a) - BlueOf(b));
+        }
+    return sum / (3.0 * w * h);
+}
+
+TEST(SolutionAnimation, EachStepShowsThePiecesAndBatelinWhereTheGameHasThem) {
+    Board board;
+    for (int k = 0; k < FrameCount; ++k) {
+        board.play(StepClicks[k]);
+        const auto& frame = Image().FramePicture(k);
+        for (const PicturePlace& place : PicturePlaces()) {
+            const double difference = MeanDifference(frame, place);
+            if (board.visible(place.name))
+                EXPECT_LT(difference, 8) << "step " << k << ": " << place.name << " is missing";
+            else
+                EXPECT_GT(difference, 30) << "step " << k << ": " << place.name << " is shown";
+        }
+    }
 }
 
 } // namespace
