@@ -1,0 +1,37 @@
+// One step of the solution window as the program runs it: the clock's timer
+// fires, the control moves to the next frame and composes its picture, the
+// form repaints the control's area with the heading and the exit icon over it,
+// and the window presents the pixels (in memory here; the SDL backend's upload
+// comes on top). The window steps about once a second.
+#include "game/Unit1.h"
+#include "game/Unit2.h"
+#include "game/Unit3.h"
+#include "platform/Application.h"
+#include "platform/headless/HeadlessDesktop.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_SolutionWindowStep(benchmark::State& state) {
+    THeadlessDesktop desktop;
+    TApplication app(desktop, "passerive");
+    Application = &app;
+    app.CreateForm(Form1);
+    app.CreateForm(Form2);
+    app.CreateForm(Form3);
+    Form3->Show();
+    THeadlessWindow& window = *desktop.windows.at(2);
+    window.Present();
+    for (auto _ : state) {
+        desktop.ManualTime().Set(*app.Timers().NextDueMs());
+        app.Timers().RunDue();
+        window.Present();
+        benchmark::DoNotOptimize(window.Screen().Pixels().data());
+    }
+    state.counters["frame"] = Form3->RxGIFAnimator1->FrameIndex();
+    Application = nullptr;
+}
+BENCHMARK(BM_SolutionWindowStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
