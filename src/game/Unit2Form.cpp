@@ -35,8 +35,8 @@ const TElementDecl Elements[] = {
     {.kind = TElementKind::Label, .name = "Label8", .left = 48, .top = 163, .width = 315, .height = 16, .caption = "7 voyages suffisent pour faire traverser tout le monde.", .font = &LabelFont},
     // © Passerive (décembre 2026): the rights notice of the game's authors.
     {.kind = TElementKind::Label, .name = "Label9", .left = 48, .top = 218, .width = 157, .height = 16, .caption = "\xA9 Passerive (d\xE9" "cembre 2026)", .font = &LabelFont},
-    // Dessins : l'équipe Passerive
-    {.kind = TElementKind::Label, .name = "Label10", .left = 48, .top = 234, .width = 210, .height = 16, .caption = "Dessins : l'\xE9quipe Passerive", .font = &LabelFont},
+    // Dessins : OpenMoji, CC BY-SA 4.0 (the drawings are built on OpenMoji's emojis)
+    {.kind = TElementKind::Label, .name = "Label10", .left = 48, .top = 234, .width = 210, .height = 16, .caption = "Dessins : OpenMoji, CC BY-SA 4.0", .font = &LabelFont},
     // Voir la solution, with S as the access key.
     {.kind = TElementKind::Button, .name = "Button1", .left = 449, .top = 226, .width = 106, .height = 25, .cursor = TCursor::crHandPoint, .onClick = "Button1Click", .caption = "Voir la &solution", .font = &ButtonFont},
 };
