@@ -111,8 +111,8 @@ TEST(BoardPictures, FarSideDrawingsMirrorTheStartSide) {
                 }
             }
         }
-        EXPECT_LT(static_cast<double>(total) / (w * h * 3), 1.5);
-        EXPECT_LE(worst, 64);
+        EXPECT_LT(static_cast<double>(total) / (w * h * 3), 1.0);
+        EXPECT_LE(worst, 32);
     }
 }
 
