@@ -8,7 +8,7 @@ packages=(
     cmake g++ make pkg-config
     libsdl2-dev libx11-dev libjpeg62-turbo-dev libgif-dev libfreetype-dev fonts-wine fonts-urw-base35
     # tests and benchmarks
-    libgtest-dev libbenchmark-dev gifsicle
+    libgtest-dev libbenchmark-dev libpng-dev gifsicle
     # end-to-end tests on a real X server
     xvfb openbox xdotool wmctrl x11-utils imagemagick xfonts-base
 )

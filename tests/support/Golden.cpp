@@ -1,8 +1,11 @@
+// Reading and writing golden images as PNG through libpng's simplified interface,
+// and comparing a render with one.
 #include "support/Golden.h"
+
+#include <png.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -12,46 +15,42 @@ Surface RenderForm(const TForm& form) {
     return s;
 }
 
-void WritePpm(const Surface& surface, const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << surface.Width() << ' ' << surface.Height() << "\n255\n";
-    for (int y = 0; y < surface.Height(); ++y)
-        for (int x = 0; x < surface.Width(); ++x) {
-            const TColor c = surface.Pixel(x, y);
-            const char rgb[3] = {static_cast<char>(RedOf(c)), static_cast<char>(GreenOf(c)),
-                                 static_cast<char>(BlueOf(c))};
-            out.write(rgb, 3);
-        }
-    if (!out) throw std::runtime_error("cannot write " + path);
+void WritePng(const Surface& surface, const std::string& path) {
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(surface.Pixels().size() * 3);
+    for (TColor c : surface.Pixels())
+        rgb.insert(rgb.end(), {RedOf(c), GreenOf(c), BlueOf(c)});
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(surface.Width());
+    image.height = static_cast<png_uint_32>(surface.Height());
+    image.format = PNG_FORMAT_RGB;
+    if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr))
+        throw std::runtime_error("cannot write " + path + ": " + image.message);
 }
 
-Surface ReadPpm(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    int width = 0, height = 0, maxValue = 0;
-    if (!(in >> magic >> width >> height >> maxValue) || magic != "P6" || maxValue != 255 ||
-        width <= 0 || height <= 0 || width > 10000 || height > 10000)
-        throw std::runtime_error(path + " is missing or not a 24-bit binary PPM");
-    in.get(); // the single white-space byte before the pixels
-    Surface s(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            unsigned char rgb[3];
-            if (!in.read(reinterpret_cast<char*>(rgb), 3))
-                throw std::runtime_error(path + " ends before its last pixel");
-            s.SetPixel(x, y, RGB(rgb[0], rgb[1], rgb[2]));
-        }
+Surface ReadPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        throw std::runtime_error("cannot read " + path + ": " + image.message);
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr))
+        throw std::runtime_error("cannot read " + path + ": " + image.message);
+    Surface s(static_cast<int>(image.width), static_cast<int>(image.height));
+    s.DrawRgb24(0, 0, s.Width(), s.Height(), rgb.data(), s.Width() * 3);
     return s;
 }
 
 std::string CompareWithGolden(const Surface& surface, const std::string& name) {
-    const std::string golden = std::string(PASSERIVE_SOURCE_DIR) + "/tests/golden/" + name + ".ppm";
+    const std::string golden = std::string(PASSERIVE_SOURCE_DIR) + "/tests/golden/" + name + ".png";
     const char* update = std::getenv("PASSERIVE_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
-        WritePpm(surface, golden);
+        WritePng(surface, golden);
         return {};
     }
-    const Surface expected = ReadPpm(golden);
+    const Surface expected = ReadPng(golden);
     std::ostringstream diff;
     if (expected.Width() != surface.Width() || expected.Height() != surface.Height()) {
         diff << "size " << surface.Width() << 'x' << surface.Height() << ", golden "
@@ -67,8 +66,8 @@ std::string CompareWithGolden(const Surface& surface, const std::string& name) {
     if (!diff.str().empty()) {
         const std::filesystem::path dir = std::string(PASSERIVE_BINARY_DIR) + "/golden-actual";
         std::filesystem::create_directories(dir);
-        WritePpm(surface, (dir / (name + ".ppm")).string());
-        diff << "; the render is in " << (dir / (name + ".ppm")).string();
+        WritePng(surface, (dir / (name + ".png")).string());
+        diff << "; the render is in " << (dir / (name + ".png")).string();
     }
     return diff.str();
 }
