@@ -53,13 +53,23 @@ wait_for() {
 }
 
 start_desktop() {
-    # The server picks a free display number itself, so that tests running at
-    # the same time never share one.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    wait_for 100 test -s "$WORK/display" || fail "no X server could be started"
-    export DISPLAY=":$(head -1 "$WORK/display")"
-    wait_for 50 xdpyinfo || fail "the X server does not answer"
+    # A display number drawn at random from a wide range, so that tests that
+    # start at the same moment hardly ever meet; a server that finds its
+    # number taken ends at once, and then another number is tried.
+    local n
+    for _ in $(seq 10); do
+        n=$((200 + RANDOM % 800))
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        if wait_for 100 xdpyinfo -display ":$n" && sleep 0.2 && kill -0 "$XVFB_PID" 2>/dev/null; then
+            export DISPLAY=":$n"
+            break
+        fi
+        stop "$XVFB_PID"
+        XVFB_PID=""
+    done
+    [ -n "$XVFB_PID" ] || fail "no X server could be started"
     openbox >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
     wait_for 200 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||

@@ -43,14 +43,15 @@ std::unique_ptr<IDesktop> CreateSdlDesktop(TIconImage icon) {
 
 SdlDesktop::SdlDesktop(TIconImage icon) : iconImage_(std::move(icon)) {
     SetHints();
+    // Xlib's own handler ends the program on any protocol error. The one we
+    // meet is harmless: SDL wakes its event wait by a message to one of our
+    // windows over a second connection, and at the end that window may be
+    // gone before the message arrives. Set before SDL starts, this handler is
+    // also the one SDL puts back when it closes those connections.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no display to open a window on (") + SDL_GetError() +
                                  ")");
-    // Xlib's own handler ends the program on any protocol error. The one we
-    // meet is harmless: at the end SDL may wake its event wait through a window
-    // destroyed a moment before. Nothing of ours depends on a failed request.
-    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     // Keys are read as keys; typed text is of no use to the program.
     SDL_StopTextInput();
     SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
