@@ -54,10 +54,8 @@ class TRxGIFAnimator : public TControl {
     // How long frame `index` stays on show, in milliseconds: ten times its
     // stored delay, limited to 50..10000; 0 when there is nothing to animate.
     int FrameDelayMs(int index) const;
-    // The length of the clock's next wait, and when the running (or paused)
-    // wait ends, if one has begun.
+    // The length of the clock's next wait.
     int NextDelayMs() const { return nextDelayMs_; }
-    std::optional<std::int64_t> WaitDueMs() const { return waitDueMs_; }
 
     TNotifyEvent OnFrameChanged;
     TNotifyEvent OnStart;
