@@ -15,12 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> rest(data + 1, size - 1);
     TGIFImage image;
     try {
-        if (data[0] % 2 == 0) ReadStoredGIFImage(image, rest);
-        else image.LoadFromStream(rest);
+        if (data[0] % 2 == 0)
+            ReadStoredGIFImage(image, rest);
+        else
+            image.LoadFromStream(rest);
     } catch (const std::runtime_error&) {
         return 0; // refusing malformed data with a reason is the expected outcome
     }
-    for (int k = 0; k < image.FrameCount(); ++k) image.FramePicture(k);
+    for (int k = 0; k < image.FrameCount(); ++k)
+        image.FramePicture(k);
     if (image.FrameCount() > 0) image.FramePicture(0);
     return 0;
 }

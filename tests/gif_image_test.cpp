@@ -212,6 +212,8 @@ TEST(GifImage, RefusesMalformedStreamsAndKeepsWhatItHad) {
     wideGce[25 + 2] = 5;
     Bytes bigScreen = good;
     bigScreen[6] = bigScreen[7] = bigScreen[8] = bigScreen[9] = 0xFF;
+    const Bytes tooMany = Encode(
+        4, 3, Four, std::vector<FrameSpec>(TGIFImage::MaxFrames + 1, F({0, 0, 1, 1}, 0, -1, {1})));
     Bytes notGif = good;
     notGif[0] = 'J';
 
@@ -226,6 +228,7 @@ TEST(GifImage, RefusesMalformedStreamsAndKeepsWhatItHad) {
         {"index beyond the table", beyond, "beyond its table"},
         {"graphic control of 5 bytes", wideGce, "graphic control extension"},
         {"screen too large", bigScreen, "too large"},
+        {"too many frames", tooMany, "more frames"},
     };
     TGIFImage image;
     image.LoadFromStream(good);

@@ -156,6 +156,9 @@ class StreamReader {
         if (place.IsEmpty()) Fail("frame " + std::to_string(index) + " is empty");
         if (place.Intersect({0, 0, stream_.width, stream_.height}) != place)
             Fail("frame " + std::to_string(index) + " lies outside the logical screen");
+        framePixels_ += static_cast<long>(place.width) * place.height;
+        if (index >= TGIFImage::MaxFrames || framePixels_ > TGIFImage::MaxFramePixels)
+            Fail("more frames than an animation may hold");
 
         TGIFFrame frame;
         frame.place = place;
@@ -184,6 +187,7 @@ class StreamReader {
     MemoryReader reader_;
     GifHandle gif_;
     Stream stream_;
+    long framePixels_ = 0; // the pixels of all frames so far
     // The graphic control extension that applies to the next frame.
     GraphicsControlBlock pending_ = NoControl();
 };

@@ -39,6 +39,9 @@ class TGIFImage : public TGraphic {
     // The logical screen's size limit in pixels (a guard against absurd
     // streams; the composed picture is kept in memory).
     static constexpr long MaxScreenPixels = 4096L * 4096L;
+    // Guards of the same kind on what all the frames hold together.
+    static constexpr int MaxFrames = 4096;
+    static constexpr long MaxFramePixels = 256L * 1024 * 1024;
 
     // Replaces the contents with the GIF stream `gif`, from its signature
     // "GIF87a" or "GIF89a" to its trailer; bytes after the trailer are ignored.
