@@ -8,7 +8,7 @@
 #include <string>
 
 class TButton : public TControl {
-public:
+  public:
     using TControl::TControl;
 
     const std::string& Caption() const { return caption_; }
@@ -36,7 +36,7 @@ public:
 
     void Paint(Surface& surface) const override;
 
-private:
+  private:
     void SetHeld(bool& flag, bool value);
 
     std::string caption_;

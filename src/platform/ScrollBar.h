@@ -10,7 +10,7 @@ class Surface;
 enum class TScrollBarKind { sbHorizontal, sbVertical };
 
 class TScrollBar {
-public:
+  public:
     // Thickness of a bar and length of its arrow buttons, in pixels.
     static constexpr int Thickness = 16;
     // How far an arrow moves the view.
@@ -40,7 +40,7 @@ public:
 
     void Paint(Surface& surface) const;
 
-private:
+  private:
     enum class Part { None, LessArrow, MoreArrow, LessTrack, MoreTrack, Thumb };
 
     // Lengths along the bar's axis.

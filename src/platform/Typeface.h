@@ -17,7 +17,7 @@ struct TGlyph {
 };
 
 class TTypeface {
-public:
+  public:
     int LineHeight() const { return lineHeight_; }
     int Ascent() const { return ascent_; }
     int AverageWidth() const { return averageWidth_; }
@@ -27,7 +27,7 @@ public:
     // The face for a character height and weight; built on first use and kept.
     static const TTypeface& For(int height, bool bold);
 
-private:
+  private:
     friend class TTypefaceBuilder;
     int lineHeight_ = 0;
     int ascent_ = 0;
