@@ -7,6 +7,7 @@
 //   and right
 #include "platform/Button.h"
 
+#include "platform/Bevel.h"
 #include "platform/Form.h"
 #include "platform/Surface.h"
 #include "platform/Text.h"
@@ -92,19 +93,6 @@ void TButton::FocusChanged() {
 
 namespace {
 
-// A one-pixel rectangle outline, light on the top and left, dark on the bottom
-// and right.
-void Bevel(Surface& s, const TRect& r, TColor light, TColor dark) {
-    s.FillRect({r.left, r.top, r.width - 1, 1}, light);
-    s.FillRect({r.left, r.top, 1, r.height - 1}, light);
-    s.FillRect({r.left, r.Bottom() - 1, r.width, 1}, dark);
-    s.FillRect({r.Right() - 1, r.top, 1, r.height}, dark);
-}
-
-TRect Inset(const TRect& r, int n) {
-    return {r.left + n, r.top + n, r.width - 2 * n, r.height - 2 * n};
-}
-
 // The dotted focus mark: every other pixel of the outline inverted.
 void FocusMark(Surface& s, const TRect& r, TColor under) {
     const TColor dot = under ^ 0xFFFFFF;
@@ -123,14 +111,14 @@ void TButton::Paint(Surface& surface) const {
     TRect r = BoundsRect();
     surface.FillRect(r, clBtnFace);
     if (focused || Down()) {
-        Bevel(surface, r, cl3DDkShadow, cl3DDkShadow);
-        r = Inset(r, 1);
+        DrawBevel(surface, r, cl3DDkShadow, cl3DDkShadow);
+        r = r.Inset(1);
     }
     if (Down()) {
-        Bevel(surface, r, clBtnShadow, clBtnShadow);
+        DrawBevel(surface, r, clBtnShadow, clBtnShadow);
     } else {
-        Bevel(surface, r, clBtnHighlight, cl3DDkShadow);
-        Bevel(surface, Inset(r, 1), cl3DLight, clBtnShadow);
+        DrawBevel(surface, r, clBtnHighlight, cl3DDkShadow);
+        DrawBevel(surface, r.Inset(1), cl3DLight, clBtnShadow);
     }
     const TShownCaption shown = ShownCaption(caption_);
     const int shift = Down() ? 1 : 0;
@@ -138,5 +126,5 @@ void TButton::Paint(Surface& surface) const {
     const int y = Top() + (Height() - TextLineHeight(font_)) / 2 + shift;
     DrawTextLine(surface, x, y, font_, shown.text, Enabled() ? font_.color : clBtnShadow,
                  shown.accessIndex);
-    if (focused && Form().Active()) FocusMark(surface, Inset(BoundsRect(), 4), clBtnFace);
+    if (focused && Form().Active()) FocusMark(surface, BoundsRect().Inset(4), clBtnFace);
 }

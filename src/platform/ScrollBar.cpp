@@ -6,6 +6,7 @@
 //   the thumb       the view follows the thumb until the release
 #include "platform/ScrollBar.h"
 
+#include "platform/Bevel.h"
 #include "platform/Color.h"
 #include "platform/Surface.h"
 
@@ -99,22 +100,15 @@ void TScrollBar::MouseUp() {
 
 namespace {
 
-void Bevel(Surface& s, const TRect& r, TColor light, TColor dark) {
-    s.FillRect({r.left, r.top, r.width - 1, 1}, light);
-    s.FillRect({r.left, r.top, 1, r.height - 1}, light);
-    s.FillRect({r.left, r.Bottom() - 1, r.width, 1}, dark);
-    s.FillRect({r.Right() - 1, r.top, 1, r.height}, dark);
-}
-
 // A raised box (an arrow button or the thumb), or a flat pressed one.
 void Box(Surface& s, const TRect& r, bool pressed) {
     s.FillRect(r, clBtnFace);
     if (pressed) {
-        Bevel(s, r, clBtnShadow, clBtnShadow);
+        DrawBevel(s, r, clBtnShadow, clBtnShadow);
         return;
     }
-    Bevel(s, r, cl3DLight, cl3DDkShadow);
-    Bevel(s, {r.left + 1, r.top + 1, r.width - 2, r.height - 2}, clBtnHighlight, clBtnShadow);
+    DrawBevel(s, r, cl3DLight, cl3DDkShadow);
+    DrawBevel(s, r.Inset(1), clBtnHighlight, clBtnShadow);
 }
 
 // A black triangle of four rows, 7 pixels at its base, its tip towards `dir`

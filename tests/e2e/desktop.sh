@@ -93,8 +93,18 @@ visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | hea
 no_window() { [ -z "$(visible_window "$1")" ]; }
 
 # Clicks at client point ($2, $3) of window $1.
+# Two presses at one spot within half a second make a double-click, whose
+# second press is no click, so a repeated click there waits that long.
+LAST_CLICK=""
+LAST_CLICK_US=0
 click_at() {
+    local now_us=${EPOCHREALTIME/./}
+    if [ "$LAST_CLICK" = "$1 $2 $3" ] && [ $((now_us - LAST_CLICK_US)) -lt 600000 ]; then
+        sleep 0.6
+    fi
     xdotool mousemove --window "$1" "$2" "$3" click 1
+    LAST_CLICK="$1 $2 $3"
+    LAST_CLICK_US=${EPOCHREALTIME/./}
     sleep 0.15
 }
 
