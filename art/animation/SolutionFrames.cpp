@@ -3,12 +3,9 @@
 #include "SolutionFrames.h"
 
 #include "platform/Font.h"
+#include "platform/JpegImage.h"
 #include "platform/Text.h"
 
-#include <cstdio>
-#include <jpeglib.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -59,35 +56,11 @@ constexpr int CabbageStartBankWidth = 71;
 Drawing ReadJpeg(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path.string());
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-
-    // A generator may simply stop on a broken drawing, after libjpeg says why.
-    jpeg_decompress_struct cinfo{};
-    jpeg_error_mgr err{};
-    cinfo.err = jpeg_std_error(&err);
-    err.error_exit = [](j_common_ptr c) {
-        (*c->err->output_message)(c);
-        std::exit(1);
-    };
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&cinfo, TRUE);
-    // Decoded as the game decodes its pictures, so the frames show the same pixels.
-    cinfo.out_color_space = JCS_RGB;
-    cinfo.dct_method = JDCT_ISLOW;
-    cinfo.do_fancy_upsampling = TRUE;
-    jpeg_start_decompress(&cinfo);
-    Drawing d;
-    d.width = static_cast<int>(cinfo.output_width);
-    d.height = static_cast<int>(cinfo.output_height);
-    d.rgb.resize(static_cast<std::size_t>(d.width) * d.height * 3);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = d.rgb.data() + static_cast<std::size_t>(cinfo.output_scanline) * d.width * 3;
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    return d;
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    // Decoded by the game's own picture class, so the frames show the pixels
+    // the board shows.
+    const TJPEGImage jpeg(bytes);
+    return {jpeg.Width(), jpeg.Height(), jpeg.Bitmap()};
 }
 
 const Drawing& PieceDrawing(const Drawings& d, Piece piece, Place place) {
