@@ -3,6 +3,7 @@
 // form repaints the control's area with the heading and the exit icon over it,
 // and the window presents the pixels (in memory here; the SDL backend's upload
 // comes on top). The window steps about once a second.
+#include "game/app.h"
 #include "game/Unit1.h"
 #include "game/Unit2.h"
 #include "game/Unit3.h"
@@ -17,9 +18,7 @@ void BM_SolutionWindowStep(benchmark::State& state) {
     THeadlessDesktop desktop;
     TApplication app(desktop, "passerive");
     Application = &app;
-    app.CreateForm(Form1);
-    app.CreateForm(Form2);
-    app.CreateForm(Form3);
+    CreatePasseriveForms(app);
     Form3->Show();
     THeadlessWindow& window = *desktop.windows.at(2);
     window.Present();

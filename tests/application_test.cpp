@@ -62,9 +62,7 @@ class GameDesktop : public ::testing::Test {
   protected:
     GameDesktop() : app(desktop, "/usr/games/passerive") {
         Application = &app;
-        app.CreateForm(Form1);
-        app.CreateForm(Form2);
-        app.CreateForm(Form3);
+        CreatePasseriveForms(app);
     }
     ~GameDesktop() override { Application = nullptr; }
 

@@ -1,5 +1,6 @@
 // The solution window's playback as the player sees it: when each frame comes,
 // what the exit icon, the title bar's close and switching windows do to it.
+#include "game/app.h"
 #include "game/Unit1.h"
 #include "game/Unit2.h"
 #include "game/Unit3.h"
@@ -178,9 +179,7 @@ TEST(SolutionWindowInTheProgram, PlaysOnTheApplicationsClockUntilTheProgramEnds)
     THeadlessDesktop desktop;
     TApplication app(desktop, "passerive");
     Application = &app;
-    app.CreateForm(Form1);
-    app.CreateForm(Form2);
-    app.CreateForm(Form3);
+    CreatePasseriveForms(app);
     desktop.Post([] {
         Form1->Image3->Click();
         Form2->Button1->Click();

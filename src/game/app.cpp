@@ -13,8 +13,12 @@ int RunPasserive(IDesktop& desktop, std::string_view programPath) {
         explicit Current(TApplication& a) { Application = &a; }
         ~Current() { Application = nullptr; }
     } current(app);
+    CreatePasseriveForms(app);
+    return app.Run();
+}
+
+void CreatePasseriveForms(TApplication& app) {
     app.CreateForm(Form1);
     app.CreateForm(Form2);
     app.CreateForm(Form3);
-    return app.Run();
 }

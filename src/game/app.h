@@ -1,6 +1,7 @@
 // The program's start-up: the application object, then the three windows in
 // their order, then the event loop until the main window is closed.
 #pragma once
+#include "platform/Application.h"
 #include "platform/Desktop.h"
 
 #include <string_view>
@@ -8,3 +9,7 @@
 // Runs the game on `desktop`; `programPath` names the program file, from which
 // the application takes its title. Returns the exit code.
 int RunPasserive(IDesktop& desktop, std::string_view programPath);
+
+// Creates the three windows in the order the program starts them: Form1, which
+// thereby becomes the main window, then Form2 and Form3, hidden.
+void CreatePasseriveForms(TApplication& app);
