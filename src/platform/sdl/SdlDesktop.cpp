@@ -2,18 +2,21 @@
 // handed one at a time to the window they are for.
 #include "platform/sdl/SdlDesktop.h"
 
-#include "platform/toolkit/Application.h"
 #include "platform/sdl/SdlDesktopImpl.h"
+#include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlText.h"
-
-#include <X11/Xlib.h>
+#include "platform/sdl/X11Display.h"
+#include "platform/toolkit/Application.h"
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
 namespace {
+
+void (*displayLostReport)(const char* reason) = nullptr;
 
 void SetHints() {
     // Present through the window surface rather than OpenGL: pixel-exact, and
@@ -25,9 +28,9 @@ void SetHints() {
     // The first click into an inactive window reaches the element under it.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A real display or none: never the invisible off-screen driver. Wayland
-    // only where a session says it runs one, so that a missing display gets
-    // one clear message rather than the Wayland library's complaints.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    // only where the socket of a session is there, so that a missing display
+    // gets one clear message rather than the Wayland library's complaints.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, WaylandSocketExists() ? "x11,wayland" : "x11");
     // The desktop's double-click: within half a second and a few pixels.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, "500");
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
@@ -35,7 +38,43 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
 
+// Why no display could be opened, in one line.
+std::string NoDisplayReason() {
+    std::string reason = "no display to open a window on (";
+    const char* x = std::getenv("DISPLAY");
+    if (!x || !*x)
+        reason += "DISPLAY is not set";
+    else
+        reason += std::string("the X display ") + x + " cannot be opened";
+    if (WaylandSocketExists())
+        reason += std::string(", nor the Wayland display ") + std::getenv("WAYLAND_DISPLAY");
+    return reason + ")";
+}
+
+// Makes sure that the windows' pixels can be drawn in: directly in the
+// display's own format, or through a visual with a colour map on an X screen
+// of 8 bits a pixel.
+void ChooseWindowPixels() {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        throw std::runtime_error(std::string("the display's pixels cannot be read (") +
+                                 SDL_GetError() + ")");
+    if (mode.format != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(mode.format) &&
+        !SDL_ISPIXELFORMAT_FOURCC(mode.format))
+        return;
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+        X11UseColourMapVisual();
+        return;
+    }
+    throw std::runtime_error(std::string("the display's pixels (") +
+                             SDL_GetPixelFormatName(mode.format) + ") cannot be drawn in");
+}
+
 } // namespace
+
+void SetDisplayLostReport(void (*report)(const char* reason)) {
+    displayLostReport = report;
+}
 
 std::unique_ptr<IDesktop> CreateSdlDesktop(TIconImage icon) {
     return std::make_unique<SdlDesktop>(std::move(icon));
@@ -43,15 +82,17 @@ std::unique_ptr<IDesktop> CreateSdlDesktop(TIconImage icon) {
 
 SdlDesktop::SdlDesktop(TIconImage icon) : iconImage_(std::move(icon)) {
     SetHints();
-    // Xlib's own handler ends the program on any protocol error. The one we
-    // meet is harmless: SDL wakes its event wait by a message to one of our
-    // windows over a second connection, and at the end that window may be
-    // gone before the message arrives. Set before SDL starts, this handler is
-    // also the one SDL puts back when it closes those connections.
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("no display to open a window on (") + SDL_GetError() +
-                                 ")");
+    X11WatchConnection(displayLostReport);
+    {
+        const SessionBusDisabled noBus;
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(NoDisplayReason());
+    }
+    try {
+        ChooseWindowPixels();
+    } catch (...) {
+        SDL_Quit();
+        throw;
+    }
     // Keys are read as keys; typed text is of no use to the program.
     SDL_StopTextInput();
     SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);

@@ -15,5 +15,11 @@ struct TIconImage {
 };
 
 // Opens the display. Throws std::runtime_error, with a one-line reason, where
-// there is none. `icon`, if not empty, goes on every window with a title bar.
+// there is none or its pixels cannot be drawn in. `icon`, if not empty, goes on every window with a
+// title bar.
 std::unique_ptr<IDesktop> CreateSdlDesktop(TIconImage icon);
+
+// Where the connection to the display is lost while the program runs, the
+// desktop calls `report` with a one-line reason and ends the program with
+// code 1. Set before the desktop is created.
+void SetDisplayLostReport(void (*report)(const char* reason));

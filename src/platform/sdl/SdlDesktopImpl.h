@@ -1,9 +1,9 @@
 // The SDL desktop itself: the video subsystem, the clock, the cursors, the
 // application icon and the event dispatch to the windows.
 #pragma once
-#include "platform/toolkit/Input.h"
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/toolkit/Input.h"
 
 #include <SDL.h>
 

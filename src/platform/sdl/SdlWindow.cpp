@@ -2,13 +2,11 @@
 // only the region that changed is copied to the window and presented.
 #include "platform/sdl/SdlWindow.h"
 
-#include "platform/toolkit/Application.h"
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlDesktopImpl.h"
 #include "platform/sdl/SdlText.h"
-
-#include <SDL_syswm.h>
-#include <X11/Xutil.h>
+#include "platform/sdl/X11Display.h"
+#include "platform/toolkit/Application.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -77,32 +75,14 @@ SdlWindow::SdlWindow(TApplication& app, TForm& form, SdlDesktop& desktop, SdlWin
                                WindowFlags(form, groupLeader == nullptr));
     if (!window_) throw std::runtime_error(std::string("cannot make a window: ") + SDL_GetError());
     if (form.borderStyle != TFormBorderStyle::bsNone) desktop_.PutIconOn(window_);
-    JoinGroup(groupLeader ? groupLeader : this);
+    // The desktop treats the windows as one program.
+    X11JoinGroup(window_, groupLeader ? groupLeader->window_ : window_);
     pixels_.Resize(form.WindowWidth(), form.WindowHeight(), form.Color());
 }
 
 SdlWindow::~SdlWindow() {
     desktop_.WindowGone(this);
     SDL_DestroyWindow(window_);
-}
-
-// The X window group makes the desktop treat the three windows as one program
-// without keeping the secondary ones above the main one, as a transient
-// window would be kept.
-void SdlWindow::JoinGroup(SdlWindow* leader) {
-    SDL_SysWMinfo info, leaderInfo;
-    SDL_VERSION(&info.version);
-    SDL_VERSION(&leaderInfo.version);
-    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    if (!SDL_GetWindowWMInfo(leader->window_, &leaderInfo)) return;
-    Display* display = info.info.x11.display;
-    XWMHints* hints = XGetWMHints(display, info.info.x11.window);
-    XWMHints fresh{};
-    XWMHints* h = hints ? hints : &fresh;
-    h->flags |= WindowGroupHint;
-    h->window_group = leaderInfo.info.x11.window;
-    XSetWMHints(display, info.info.x11.window, h);
-    if (hints) XFree(hints);
 }
 
 SdlFrame SdlWindow::FrameBorders() const {
@@ -183,27 +163,52 @@ void SdlWindow::Present() {
     fullUpdate_ = false;
 }
 
+// A window that cannot be drawn in ends the program with the reason: a game
+// whose windows stay blank is no game.
 void SdlWindow::CopyToWindow(const TRect& area) {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (!target) return;
+    if (!target)
+        throw std::runtime_error(std::string("cannot draw in a window (") + SDL_GetError() + ")");
     const TRect r = area.Intersect({0, 0, target->w, target->h}).Intersect(pixels_.Bounds());
     if (r.IsEmpty()) return;
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    try {
+        ConvertTo(target, r);
+    } catch (...) {
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+        throw;
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    const SDL_Rect rect{r.left, r.top, r.width, r.height};
+    if (SDL_UpdateWindowSurfaceRects(window_, &rect, 1) != 0)
+        throw std::runtime_error(std::string("cannot show a window (") + SDL_GetError() + ")");
+}
+
+void SdlWindow::ConvertTo(SDL_Surface* target, const TRect& r) {
     auto* dst = static_cast<Uint8*>(target->pixels) + r.top * target->pitch +
                 r.left * target->format->BytesPerPixel;
     const void* src = pixels_.Row(r.top) + r.left;
     const int srcPitch = pixels_.Width() * 4;
-    if (target->format->format == SDL_PIXELFORMAT_RGB888) {
+    const Uint32 format = target->format->format;
+    if (format == SDL_PIXELFORMAT_RGB888) {
         for (int y = 0; y < r.height; ++y)
             std::memcpy(dst + y * target->pitch, static_cast<const Uint8*>(src) + y * srcPitch,
                         static_cast<std::size_t>(r.width) * 4);
-    } else {
-        SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGB888, src, srcPitch,
-                          target->format->format, dst, target->pitch);
+    } else if (format == SDL_PIXELFORMAT_INDEX8) {
+        if (!cube_) {
+            ColourCube cube;
+            if (!X11AllocateColourCube(window_, cube))
+                throw std::runtime_error("the display gives a window of 8 bits a pixel none of "
+                                         "the colours it needs");
+            cube_ = cube;
+        }
+        cube_->Convert(pixels_, r, dst, target->pitch);
+    } else if (SDL_ISPIXELFORMAT_INDEXED(format) ||
+               SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGB888, src, srcPitch, format,
+                                 dst, target->pitch) != 0) {
+        throw std::runtime_error(std::string("cannot draw in a window of pixel format ") +
+                                 SDL_GetPixelFormatName(format));
     }
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    const SDL_Rect rect{r.left, r.top, r.width, r.height};
-    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
 }
 
 void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {

@@ -2,10 +2,13 @@
 // with the primitives of showing, moving and raising that the application's
 // window rules are made of.
 #pragma once
-#include "platform/toolkit/FormWindow.h"
 #include "platform/drawing/Surface.h"
+#include "platform/sdl/ColourCube.h"
+#include "platform/toolkit/FormWindow.h"
 
 #include <SDL.h>
+
+#include <optional>
 
 class SdlDesktop;
 
@@ -42,9 +45,9 @@ class SdlWindow : public TFormWindow {
 
   private:
     SdlFrame FrameBorders() const;
-    void JoinGroup(SdlWindow* leader);
     void PlaceAgain();
     void CopyToWindow(const TRect& r);
+    void ConvertTo(SDL_Surface* target, const TRect& r);
 
     SdlDesktop& desktop_;
     SDL_Window* window_ = nullptr;
@@ -54,4 +57,6 @@ class SdlWindow : public TFormWindow {
     bool placeAgain_ = false;
     Surface pixels_;
     bool fullUpdate_ = false;
+    // The colours of a window of 8 bits a pixel, once it has been drawn in.
+    std::optional<ColourCube> cube_;
 };

@@ -1,0 +1,155 @@
+// The Xlib side of the SDL backend. SDL draws into a window of 8 bits a pixel
+// only through a visual with a colour map (an X server may offer an 8-bit true
+// colour visual whose layout SDL does not know); there the window's pixels are
+// values of its colour map, in which we place a cube of colours.
+#include "platform/sdl/X11Display.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+void (*connectionLost)(const char* reason) = nullptr;
+
+int IgnoreProtocolError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+// Xlib ends the program itself if this returns; it must not go back to a
+// connection that is gone, so it ends the program at once.
+int ReportLostConnection(Display* display) {
+    const std::string reason =
+        std::string("the connection to the X display ") + DisplayString(display) + " was lost";
+    if (connectionLost) connectionLost(reason.c_str());
+    _exit(1);
+}
+
+// How much we like a visual of 8 bits for our pixels: colour before grey,
+// colours of our own choosing before fixed ones; 0 for one without a colour map.
+int Preference(int visualClass) {
+    switch (visualClass) {
+    case PseudoColor:
+        return 4;
+    case StaticColor:
+        return 3;
+    case GrayScale:
+        return 2;
+    case StaticGray:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// Allocates every colour of the cube in `map`, or none.
+bool AllocateCube(Display* display, Colormap map, ColourCube& cube) {
+    std::array<unsigned long, ColourCube::Size> got{};
+    for (int i = 0; i < ColourCube::Size; ++i) {
+        const TColor c = ColourCube::ColourAt(i);
+        XColor colour{};
+        colour.red = static_cast<unsigned short>(RedOf(c) * 257);
+        colour.green = static_cast<unsigned short>(GreenOf(c) * 257);
+        colour.blue = static_cast<unsigned short>(BlueOf(c) * 257);
+        colour.flags = DoRed | DoGreen | DoBlue;
+        if (!XAllocColor(display, map, &colour)) {
+            if (i > 0) XFreeColors(display, map, got.data(), i, 0);
+            return false;
+        }
+        got[i] = colour.pixel;
+        cube.SetPixel(i, static_cast<std::uint8_t>(colour.pixel));
+    }
+    return true;
+}
+
+} // namespace
+
+void X11WatchConnection(void (*lost)(const char* reason)) {
+    connectionLost = lost;
+    // The one protocol error we meet is harmless: SDL wakes its event wait by
+    // a message to one of our windows over a second connection, and at the
+    // end that window may be gone before the message arrives. Set before SDL
+    // starts, these handlers are also the ones SDL puts back when it closes
+    // its connections.
+    XSetErrorHandler(IgnoreProtocolError);
+    XSetIOErrorHandler(ReportLostConnection);
+}
+
+void X11UseColourMapVisual() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) throw std::runtime_error("the X display cannot be opened");
+    const int screen = DefaultScreen(display);
+    const int depth = DefaultDepth(display, screen);
+    const VisualID own = XVisualIDFromVisual(DefaultVisual(display, screen));
+    XVisualInfo wanted{};
+    wanted.screen = screen;
+    wanted.depth = 8;
+    int count = 0;
+    XVisualInfo* visuals =
+        XGetVisualInfo(display, VisualScreenMask | VisualDepthMask, &wanted, &count);
+    VisualID chosen = 0;
+    int best = 0;
+    for (int i = 0; i < count; ++i) {
+        // The screen's own visual shares its colour map with the other
+        // programs, so our colours stay right while another window is active.
+        const int preference =
+            Preference(visuals[i].c_class) * (visuals[i].visualid == own ? 10 : 1);
+        if (preference > best) {
+            best = preference;
+            chosen = visuals[i].visualid;
+        }
+    }
+    if (visuals) XFree(visuals);
+    XCloseDisplay(display);
+    if (!chosen)
+        throw std::runtime_error("the X display shows " + std::to_string(depth) +
+                                 " bits a pixel in a way that cannot be drawn in; 8 bits a pixel "
+                                 "with a colour map, or more, are needed");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(chosen).c_str());
+}
+
+bool X11AllocateColourCube(SDL_Window* window, ColourCube& cube) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* display = info.info.x11.display;
+    const Window xwindow = info.info.x11.window;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, xwindow, &attributes)) return false;
+    // The screen's shared colour map where the window can take it and it has
+    // room; otherwise the window's own, which is shown while it is active.
+    if (XVisualIDFromVisual(attributes.visual) ==
+        XVisualIDFromVisual(DefaultVisualOfScreen(attributes.screen))) {
+        const Colormap shared = DefaultColormapOfScreen(attributes.screen);
+        if (AllocateCube(display, shared, cube)) {
+            XSetWindowColormap(display, xwindow, shared);
+            return true;
+        }
+    }
+    return AllocateCube(display, attributes.colormap, cube);
+}
+
+// The X window group makes the desktop treat the windows as one program
+// without keeping the secondary ones above the main one, as a transient
+// window would be kept.
+void X11JoinGroup(SDL_Window* window, SDL_Window* leader) {
+    SDL_SysWMinfo info, leaderInfo;
+    SDL_VERSION(&info.version);
+    SDL_VERSION(&leaderInfo.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    if (!SDL_GetWindowWMInfo(leader, &leaderInfo)) return;
+    Display* display = info.info.x11.display;
+    XWMHints* hints = XGetWMHints(display, info.info.x11.window);
+    XWMHints fresh{};
+    XWMHints* h = hints ? hints : &fresh;
+    h->flags |= WindowGroupHint;
+    h->window_group = leaderInfo.info.x11.window;
+    XSetWMHints(display, info.info.x11.window, h);
+    if (hints) XFree(hints);
+}

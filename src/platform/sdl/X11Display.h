@@ -1,0 +1,40 @@
+// What the SDL backend does through Xlib on an X11 desktop, kept apart so that
+// a build for another desktop leaves it out: the error handlers, the choice of
+// a visual on screens of 8 bits a pixel, the colours of such a window, and the
+// window group.
+#pragma once
+#include "platform/sdl/ColourCube.h"
+
+#include <SDL.h>
+
+#ifdef SDL_VIDEO_DRIVER_X11
+
+// Protocol errors are ignored; a lost connection to the X server calls
+// `lost` with a one-line reason. Set before SDL starts.
+void X11WatchConnection(void (*lost)(const char* reason));
+
+// Where the screen's own visual is one that SDL cannot draw in, makes the
+// windows use an 8-bit visual with a colour map. Throws std::runtime_error,
+// with a one-line reason, where the screen has none.
+void X11UseColourMapVisual();
+
+// Gives `window`'s colour map the cube's colours and `cube` their pixel
+// values. Returns false where the display refuses them.
+bool X11AllocateColourCube(SDL_Window* window, ColourCube& cube);
+
+// Makes `window` a member of `leader`'s X window group.
+void X11JoinGroup(SDL_Window* window, SDL_Window* leader);
+
+#else // SDL without X11: nothing to do, and no window ever needs a colour map.
+
+inline void X11WatchConnection(void (*)(const char*)) {
+}
+inline void X11UseColourMapVisual() {
+}
+inline bool X11AllocateColourCube(SDL_Window*, ColourCube&) {
+    return false;
+}
+inline void X11JoinGroup(SDL_Window*, SDL_Window*) {
+}
+
+#endif
