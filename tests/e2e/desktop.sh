@@ -34,9 +34,11 @@ fail() {
 # the screen as WxHxDEPTH.
 start_desktop() { start_x_desktop "$@" || fail "no desktop"; }
 
-# Starts the game and waits for its main window; sets GAME_PID and MAIN.
+# Starts the game, through the command in the arguments if any (as in
+# "start_game strace -o FILE"), and waits for its main window; sets GAME_PID
+# and MAIN.
 start_game() {
-    "$PROGRAM" >"$WORK/game.out" 2>"$WORK/game.err" &
+    "$@" "$PROGRAM" >"$WORK/game.out" 2>"$WORK/game.err" &
     GAME_PID=$!
     wait_for 200 xdotool search --onlyvisible --name '^Passerive et plus\.\.\.$' ||
         fail "the main window did not appear"
@@ -93,21 +95,36 @@ capture() { import -window "$1" "$2"; }
 # The number of pixels that differ between images $1 and $2.
 pixel_difference() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
+# The largest difference of a colour channel (0 to 255) between images $1 and $2.
+channel_difference() {
+    { compare -metric PAE "$1" "$2" null: 2>&1 || true; } | sed 's/.*(\(.*\))/\1/' |
+        awk '{ printf "%d\n", $1 * 255 + 0.5 }'
+}
+
 # Checks that the main window shows the board after the clicks in $2...,
-# giving a busy machine a few seconds to catch up with the last input.
+# giving a busy machine a few seconds to catch up with the last input. Every
+# pixel must be the same, or where BOARD_TOLERANCE is set (on a screen of
+# fewer colours), no channel of any pixel may be further off than that.
 board_matches() {
     local name=$1 diff=""
     shift
     "$RENDER" picture "$WORK/$name-expected.ppm" "$@"
     for _ in $(seq 25); do
         capture "$MAIN" "$WORK/$name-window.ppm"
-        diff=$(pixel_difference "$WORK/$name-window.ppm" "$WORK/$name-expected.ppm")
-        [ "$diff" = "0" ] && return 0
+        if [ -n "${BOARD_TOLERANCE:-}" ]; then
+            diff=$(channel_difference "$WORK/$name-window.ppm" "$WORK/$name-expected.ppm")
+            [ "$diff" -le "$BOARD_TOLERANCE" ] && return 0
+            diff="a colour channel is off by $diff (at most $BOARD_TOLERANCE allowed)"
+        else
+            diff=$(pixel_difference "$WORK/$name-window.ppm" "$WORK/$name-expected.ppm")
+            [ "$diff" = "0" ] && return 0
+            diff="$diff pixels differ"
+        fi
         sleep 0.2
     done
     cp "$WORK/$name-window.ppm" "/tmp/e2e-$name-window.ppm"
     cp "$WORK/$name-expected.ppm" "/tmp/e2e-$name-expected.ppm"
-    fail "$name: $diff pixels differ from the test renderer's (see /tmp/e2e-$name-*.ppm)"
+    fail "$name: $diff from the test renderer's (see /tmp/e2e-$name-*.ppm)"
 }
 
 # Waits for the game to end and checks its exit code is $1.

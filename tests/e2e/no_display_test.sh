@@ -1,15 +1,34 @@
 #!/usr/bin/env bash
-# Started where there is no display, the program says so in one line and
-# ends with a non-zero code, without a crash.
+# Started where there is no display to be had, the program says so in one line
+# that begins with its name and ends with code 1, without a crash: with no
+# display named, with an X display that does not answer, and with a Wayland
+# display left over from a session that ended (whose library would complain
+# in its own words).
 set -uo pipefail
-err=$(mktemp)
-trap 'rm -f "$err"' EXIT
-env -u DISPLAY -u WAYLAND_DISPLAY "$1" 2>"$err"
-code=$?
-lines=$(wc -l <"$err")
-if [ "$code" -eq 0 ] || [ "$code" -ge 128 ] || [ "$lines" -ne 1 ]; then
-    echo "FAIL: exit code $code with $lines lines on standard error:" >&2
-    cat "$err" >&2
-    exit 1
-fi
-echo "no display: $(cat "$err")"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/runtime"
+
+# Each case: a description, then the environment to run the program in.
+cases=(
+    "no display|-u DISPLAY -u WAYLAND_DISPLAY"
+    "an X display that does not answer|-u WAYLAND_DISPLAY DISPLAY=:65000"
+    "a stale Wayland display, no runtime folder|-u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-0"
+    "a stale Wayland display in a runtime folder|-u DISPLAY XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-0"
+)
+failed=0
+for c in "${cases[@]}"; do
+    what=${c%%|*}
+    read -ra environment <<<"${c#*|}"
+    env "${environment[@]}" timeout 20 "$1" 2>"$work/err"
+    code=$?
+    lines=$(wc -l <"$work/err")
+    if [ "$code" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -q '^passerive: ' "$work/err"; then
+        echo "FAIL: $what: exit code $code with $lines lines on standard error:" >&2
+        cat "$work/err" >&2
+        failed=1
+    else
+        echo "$what: $(cat "$work/err")"
+    fi
+done
+exit $failed
