@@ -4,7 +4,7 @@
 
 #include "platform/toolkit/Application.h"
 #include "platform/sdl/SdlDesktopImpl.h"
-#include "platform/sdl/SdlText.h"
+#include "platform/drawing/Windows1252.h"
 
 #include <X11/Xlib.h>
 

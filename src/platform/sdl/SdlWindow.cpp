@@ -5,7 +5,7 @@
 #include "platform/toolkit/Application.h"
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlDesktopImpl.h"
-#include "platform/sdl/SdlText.h"
+#include "platform/drawing/Windows1252.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
