@@ -4,6 +4,7 @@ their paper. Each function returns the SVG body of one subject in openmoji's
 72-unit space; the far-side drawings are made from the start-side pixels."""
 
 import math
+import re
 import xml.etree.ElementTree as ET
 
 SVG_NS = "http://www.w3.org/2000/svg"
@@ -26,6 +27,40 @@ def openmoji_groups(path, recolor=None):
     return groups
 
 
+INK_TAG = re.compile(r'<(?:path|circle|ellipse|line|polygon|polyline|rect)\b[^>]*>')
+INK_STROKE = re.compile(r'stroke="#000(?:000)?"', re.IGNORECASE)
+STROKE_WIDTH = re.compile(r'stroke-width="([0-9.]+)"')
+
+
+def with_line(svg, line):
+    """Sets every ink stroke of `svg` to the card's one fine line, `line`
+    drawing units wide: an outline stroked under its own fill shows half its
+    width, a limb's outline is the limb's width plus the line on each side,
+    and finer detail strokes keep their share of it."""
+    def fix(match):
+        tag = match.group(0)
+        if not INK_STROKE.search(tag):
+            return tag
+        width = STROKE_WIDTH.search(tag)
+        old = float(width.group(1)) if width else 1.0
+        limb_width = re.search(r'data-limb="([0-9.]+)"', tag)
+        if limb_width:
+            new = float(limb_width.group(1)) + 2 * line
+        elif re.search(r'fill="#000(?:000)?"', tag, re.IGNORECASE):
+            new = 2 * line
+        else:
+            new = line * min(1.0, old)
+        if width:
+            return tag[:width.start(1)] + "%.3f" % new + tag[width.end(1):]
+        return tag.replace(" ", ' stroke-width="%.3f" ' % new, 1)
+    return INK_TAG.sub(fix, svg)
+
+
+def ink_colour(svg, colour):
+    """`svg` with its ink drawn in `colour` instead of black."""
+    return re.sub(r'"#000(?:000)?"', '"%s"' % colour, svg, flags=re.IGNORECASE)
+
+
 def outlined(shapes, fill, ink_width=2.0):
     """Shapes drawn as one silhouette with an ink outline: the ink is the same
     shapes stroked wide underneath, so overlapping parts show no seams."""
@@ -40,9 +75,9 @@ def limb(points, colour, width, ink_width=2.0):
     """A stroked limb or sleeve with round ends and an ink outline."""
     d = "M" + " L".join("%.2f,%.2f" % p for p in points)
     common = 'fill="none" stroke-linecap="round" stroke-linejoin="round"'
-    return ('<path d="%s" %s stroke="%s" stroke-width="%.2f"/>'
+    return ('<path d="%s" %s stroke="%s" stroke-width="%.2f" data-limb="%.2f"/>'
             '<path d="%s" %s stroke="%s" stroke-width="%.2f"/>'
-            % (d, common, INK, width + 2 * ink_width, d, common, colour, width))
+            % (d, common, INK, width + 2 * ink_width, width, d, common, colour, width))
 
 
 def polygon_path(points):
