@@ -12,7 +12,9 @@ from PIL import Image
 
 import drawings
 import icons
+import shapes
 import watercolour
+import wolf
 
 RENDER_SCALE = 16  # pixels per openmoji unit, for finding a subject's extent
 
@@ -46,25 +48,29 @@ def tight(image):
     return image.crop(extent(image))
 
 
-def painted(body, name, view, size, paper, style, work):
+def painted(body, name, view, size, paper, style, work, mirror):
     """One subject as a pencil-and-watercolour card of `size`: its extent
     sets how many card pixels a drawing unit spans, so that every ink line
     comes out one card pixel wide; the subject is then rendered with black
-    and with white ink at the working scale, cut tight and painted."""
-    probe = extent(render(drawings.with_line(body, 1.0), name, view, work, RENDER_SCALE))
+    and with white ink at the working scale, cut tight, turned to face right
+    if `mirror`, and painted."""
+    probe = extent(render(shapes.with_line(body, 1.0), name, view, work, RENDER_SCALE))
     units = ((probe[2] - probe[0]) / RENDER_SCALE, (probe[3] - probe[1]) / RENDER_SCALE)
     per_unit = (size[0] / units[0] + size[1] / units[1]) / 2
     line = 1.0 / per_unit
     scale = watercolour.SCALE * per_unit
-    svg = drawings.with_line(body, line)
+    svg = shapes.with_line(body, line)
     black = render(svg, name, view, work, scale)
-    white = render(drawings.ink_colour(svg, "#FFFFFF"), name + "-white", view, work, scale)
+    white = render(shapes.ink_colour(svg, "#FFFFFF"), name + "-white", view, work, scale)
     box = extent(black)
     work_size = (size[0] * watercolour.SCALE, size[1] * watercolour.SCALE)
 
     def cut(image):
-        return image.crop(box).convert("RGBa").resize(
+        image = image.crop(box).convert("RGBa").resize(
             work_size, Image.Resampling.LANCZOS).convert("RGBA")
+        # Turned to face right before it is painted, so that every card has
+        # its light from the upper left.
+        return image.transpose(Image.Transpose.FLIP_LEFT_RIGHT) if mirror else image
     return watercolour.card(cut(black), cut(white), size, paper, style)
 
 
@@ -97,7 +103,7 @@ def main():
          Style(12, pencil_angle=-80, pencil_groups=3, highlight=0.0)),
         ("ferryman", drawings.ferryman(om), (0, 0, 80, 110), (66, 106), FERRYMAN_PAPER, False,
          Style(13, pencil_angle=-40, pencil_groups=4)),
-        ("wolf", drawings.wolf(om), (0, 0, 72, 72), (84, 63), WHITE, True,
+        ("wolf", wolf.wolf(), (-2, -2, 78, 60), (84, 63), WHITE, False,
          Style(14, pencil_groups=12)),
         ("goat", drawings.goat(om), (0, 0, 72, 72), (99, 64), GOAT_PAPER, True,
          Style(15, pencil_angle=-60, pencil_groups=8)),
@@ -105,9 +111,7 @@ def main():
          Style(16, pencil_angle=-30, pencil_groups=5)),
     ]
     for name, body, view, size, paper, faces_left, style in subjects:
-        card = painted(body, name, view, size, paper, style, work)
-        if faces_left:
-            card = card.transpose(Image.Transpose.FLIP_LEFT_RIGHT)
+        card = painted(body, name, view, size, paper, style, work, faces_left)
         if faces_left is None:
             encode(card, name, encoder, work, out)
         else:
