@@ -100,7 +100,7 @@ def main():
         ("stick", drawings.stick(), (0, 0, 72, 72), (78, 88), STICK_PAPER, False,
          Style(11, pencil_angle=-45, pencil_groups=7)),
         ("fire", drawings.fire(om), (0, 0, 72, 80), (51, 78), WHITE, None,
-         Style(12, pencil_angle=-80, pencil_groups=3, highlight=0.0)),
+         Style(12, pencil_angle=-80, pencil_groups=6, highlight=0.0)),
         ("ferryman", drawings.ferryman(om), (0, 0, 80, 110), (66, 106), FERRYMAN_PAPER, False,
          Style(13, pencil_angle=-40, pencil_groups=4)),
         ("wolf", wolf.wolf(), (-2, -2, 78, 60), (84, 63), WHITE, False,

@@ -164,8 +164,10 @@ def ferryman(om):
                   % (SKIN, INK))
     ears = outlined(['<ellipse cx="24.8" cy="37" rx="2.2" ry="2.8"/>',
                      '<ellipse cx="47.2" cy="37" rx="2.2" ry="2.8"/>'], SKIN)
-    features = ('<path d="M29.8,29.6 C31,28.7 32.8,28.6 34,29.4 M38,29.4 C39.2,28.6 41,28.7 '
-                '42.2,29.6 M36.4,34.6 C37.4,35.6 37.2,36.6 35.8,36.8" fill="none" stroke="%s" '
+    features = ('<path d="M29.6,28.9 C30.9,28 32.8,27.9 34.2,28.7 M37.8,28.7 C39.2,27.9 41.1,28 '
+                '42.4,28.9" fill="none" stroke="#8E6435" stroke-width="1.1" '
+                'stroke-linecap="round"/>'
+                '<path d="M36.4,34.6 C37.4,35.6 37.2,36.6 35.8,36.8" fill="none" stroke="%s" '
                 'stroke-width="0.8" stroke-linecap="round"/>' % INK)
     head = ears + spikes + head_color + head_line + tufts + cheeks + features
     return (legs + turnups + boots + hip_arm + torso_shirt + jacket + neck + collar + hip_hand

@@ -1,5 +1,6 @@
 // The drawings as painted pictures, measured on their decoded pixels: a fine
-// ink line, and clean paper of the listed colour around a subject cut tight.
+// ink line, clean paper of the listed colour around a subject cut tight, and
+// the wolf's pink mouth at the end it faces.
 #include "platform/JpegImage.h"
 #include "support/ArtTable.h"
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -182,6 +184,27 @@ TEST(DrawingLook, SubjectsAreCutTightOnCleanPaper) {
         EXPECT_GT(clean, border / 2);
         EXPECT_EQ(touched, (std::array<bool, 4>{true, true, true, true}));
     }
+}
+
+// The wolf's open mouth is pink and at the end it faces: the right on the
+// start side, the left on the far side.
+TEST(DrawingLook, TheWolfsPinkMouthIsWhereItFaces) {
+    auto pinkIn = [](const Decoded& d, int from, int to) {
+        int pink = 0;
+        for (int y = 0; y < d.height; ++y)
+            for (int x = from; x < to; ++x) {
+                const std::uint8_t* p = d.At(x, y);
+                pink += p[0] > 150 && p[0] - p[1] > 50 && p[0] > p[2];
+            }
+        return pink;
+    };
+    const Decoded start = Decode(Drawings()[5]), far = Decode(Drawings()[6]);
+    ASSERT_EQ(std::string(Drawings()[5].name), "wolf, start side");
+    const int fifth = start.width / 5;
+    EXPECT_GE(pinkIn(start, start.width - fifth, start.width), 8);
+    EXPECT_EQ(pinkIn(start, 0, fifth), 0);
+    EXPECT_GE(pinkIn(far, 0, fifth), 8);
+    EXPECT_EQ(pinkIn(far, far.width - fifth, far.width), 0);
 }
 
 } // namespace
