@@ -243,11 +243,13 @@ def cabbage():
     head = ('<path d="M15.5,19 C15.5,8 25,2.8 36,2.8 C47,2.8 56.5,8 56.5,19 C56.5,25 52,29 '
             '46,30.5 C40,31.5 32,31.5 26,30.5 C20,29 15.5,25 15.5,19 Z" fill="#DDEC9C" '
             'stroke="%s" stroke-width="1.4" stroke-linejoin="round"/>' % INK)
-    crown = ('<path d="M21,13 C26,6.5 42,5.5 50,12 M18.5,20 C23,13 33,11.5 40,14 '
-             'M33,13.5 C41,11.5 50,14 53.5,20.5 M24,26 C28,20 38,19 46,22" fill="none" '
+    # The inner leaves wrap the head, their edges sweeping up over its top.
+    crown = ('<path d="M17.5,21 C18.5,11 28,5.5 40.5,7.5 M54.5,21.5 C53.5,12 45,6.5 33,9.5 '
+             'M24,29.5 C21.5,21 27,13 37,12.5 M48,29.5 C50,22 46.5,15.5 39,14.5" fill="none" '
              'stroke="%s" stroke-width="1.1" stroke-linecap="round"/>' % INK
-             + '<path d="M36,29 C35,24 36,19 38.5,14.5 M29,28 C27.5,24 27.5,20 29.5,17" '
-             'fill="none" stroke="#B9D273" stroke-width="1" stroke-linecap="round"/>')
+             + '<path d="M36,30 C34.5,24 35.5,19 38,15.5 M30,29.5 C28.5,25 29,21 31,18 '
+             'M42.5,29.5 C44,25 43.6,21 42,18.5" fill="none" stroke="#BCD677" stroke-width="1" '
+             'stroke-linecap="round"/>')
     edges = ""
     for side in (-1, 1):
         pts = [(36 + side * (19 + 14 * t), 31 - 15 * t ** 1.2 + 0.9 * math.sin(t * 18))

@@ -25,13 +25,11 @@ INK = np.array([40, 30, 25], dtype=np.float64) / 255.0
 class Style:
     """What varies from subject to subject."""
 
-    def __init__(self, seed, pencil_angle=None, pencil_groups=6, pencil_regions=None,
-                 highlight=0.06):
+    def __init__(self, seed, pencil_angle=None, pencil_groups=6, highlight=0.06):
         self.seed = seed
         self.pencil_angle = pencil_angle  # degrees, or None to follow the outline
         self.pencil_groups = pencil_groups
-        self.pencil_regions = pencil_regions  # flat colours that take pencil, or None for all
-        self.highlight = highlight
+        self.highlight = highlight  # the share of the subject in white streaks
 
 
 # --- fields ---------------------------------------------------------------
@@ -143,9 +141,10 @@ def apply_density(c, d):
     return np.clip(c - (c - c * c) * (d - 1.0)[..., None], 0.0, 1.0)
 
 
-def paint(ink, colour, cover, style):
+def paint(colour, cover, style):
+    """Each flat colour of `colour` as a watercolour wash, with pencil."""
     rng = np.random.default_rng(style.seed)
-    h, w = ink.shape
+    h, w = cover.shape
     s = SCALE
     palette, label = regions(colour, cover)
     inside = cover > 0.5
@@ -208,10 +207,6 @@ def pencil(wash, palette, label, inside, shade, style, rng):
     sil = blur(inside.astype(np.float64), 2.0 * s)
     gy, gx = np.gradient(sil)
     candidates = np.argwhere(inside & (shade > 0.35))
-    if style.pencil_regions is not None:
-        wanted = [i for i, p in enumerate(palette)
-                  if any(np.abs(p - np.array(c) / 255.0).sum() < 0.12 for c in style.pencil_regions)]
-        candidates = np.array([p for p in candidates if label[p[0], p[1]] in wanted])
     if len(candidates) == 0:
         return wash
     picks = rng.choice(len(candidates), size=min(style.pencil_groups, len(candidates)),
@@ -246,7 +241,7 @@ def card(black, white, size, paper, style):
     rng = np.random.default_rng(style.seed + 1000)
     h, w = ink.shape
     s = SCALE
-    wash = paint(ink, colour, cover, style)
+    wash = paint(colour, cover, style)
 
     # A loose register: the colour sits a little off its outline.
     dx, dy = 0.65 * s, -0.6 * s

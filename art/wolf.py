@@ -37,8 +37,8 @@ def tail():
     """Bushy and raised: from the rump it sweeps back and up to a dark tip."""
     centre = catmull_rom([(19, 23), (12.5, 21.5), (7.5, 16), (5.5, 9.5), (7, 3.5)], 8)
     n = len(centre)
-    widths = [5.2 + 2.0 * math.sin(math.pi * min(1.0, i / (n - 1) * 1.3)) - 4.6 * (i / (n - 1)) ** 3
-              for i in range(n)]
+    along = [i / (n - 1) for i in range(n)]
+    widths = [5.2 + 2.0 * math.sin(math.pi * min(1.0, t * 1.3)) - 4.6 * t ** 3 for t in along]
     return taper(centre, widths, 1, tufts=0.6)
 
 
@@ -72,23 +72,25 @@ def wolf():
                 # pale muzzle, cheek, throat, chest and belly
                 + '<path d="M60,16 C63.5,16.5 67,16.4 70.6,16.2 L70.6,17.7 C66.8,18.6 63.5,19.3 '
                 '60.6,20.8 C57.5,20.5 56,19 57,17 Z" fill="%s"/>' % PALE
-                + '<path d="M58,26 C60,26.6 64,27 67,26.8 L66.5,25.6 C63,25.6 60.5,25 58.5,24.4 Z" '
-                'fill="%s"/>' % PALE
+                + '<path d="M58,26 C60,26.6 64,27 67,26.8 L66.5,25.6 C63,25.6 60.5,25 '
+                '58.5,24.4 Z" fill="%s"/>' % PALE
                 + '<path d="M50,31 C52.5,29.5 54.5,28 56.6,27 L56,30 C55,32 53.5,34.6 52,36 '
                 'C50.5,36.5 49,36 48,34.5 Z" fill="%s"/>' % PALE
                 + '<path d="M23,33.8 C28,35 34,34 38,33.6 C40,33.6 41,34 42,34.6 L41,31.8 '
                 'C35,32.4 28,32.4 22,31 Z" fill="%s"/>' % PALE
+                # the inside of the near ear
+                + '<path d="M55.2,5.4 C56.2,7 57.2,8.6 57.8,10.4 L55,10.8 Z" fill="%s"/>'
+                % EAR_INSIDE
                 + '</g>')
-    ears = (outlined([path(FAR_EAR)], FAR_GREY)
-            + '<path d="M55.2,5.4 C56.2,7 57.2,8.6 57.8,10.4 L55,10.8 Z" fill="%s"/>'
-            % EAR_INSIDE)
+    far_ear = outlined([path(FAR_EAR)], FAR_GREY)
     face = ('<path d="M70.2,13.8 C71.6,14.1 72,16.4 70.8,17.5 C70,17.3 69.4,16.2 69.6,15 Z" '
             'fill="%s"/>' % INK  # nose
-            + '<path d="M55.6,13.6 C56.8,12.3 58.8,12.1 60.4,12.9 C59.2,14.4 57.2,14.7 55.6,13.6 Z" '
-            'fill="%s" stroke="%s" stroke-width="0.7"/>' % (EYE, INK)
+            + '<path d="M55.6,13.6 C56.8,12.3 58.8,12.1 60.4,12.9 C59.2,14.4 57.2,14.7 '
+            '55.6,13.6 Z" fill="%s" stroke="%s" stroke-width="0.7"/>' % (EYE, INK)
             + '<circle cx="58.3" cy="13.4" r="0.75" fill="%s"/>' % INK
             # brow, the line of the cheek, and the fur of the ruff and thigh
-            + '<path d="M55.4,11.2 C57.2,10.3 59.4,10.4 61,11.4 M57.5,19.8 C56,21 55.2,22.6 55.8,24.6 '
+            + '<path d="M55.4,11.2 C57.2,10.3 59.4,10.4 61,11.4 '
+            'M57.5,19.8 C56,21 55.2,22.6 55.8,24.6 '
             'M22.6,28 C23.8,31 24.8,33.6 25.5,36.5 M49,29.5 C49.8,32 50.2,34 50.3,36" fill="none" '
             'stroke="%s" stroke-width="1" stroke-linecap="round"/>' % INK)
-    return far + mouth + ears + body + markings + teeth + face
+    return far + mouth + far_ear + body + markings + teeth + face
