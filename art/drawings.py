@@ -113,16 +113,21 @@ def ferryman(om):
     # The boy's shoulders belong to his bust; we keep only his head.
     head_color = g["hair"] + g["skin"]
     line = ET.fromstring('<g xmlns="%s">%s</g>' % (SVG_NS, g["line"]))[0]
+    def text(elements):
+        return "".join(ET.tostring(el, encoding="unicode").replace(' xmlns="%s"' % SVG_NS, "")
+                       for el in elements)
     kept = [el for el in line if "M54,60" not in (el.get("d") or "")]
-    head_line = "".join(ET.tostring(el, encoding="unicode").replace(' xmlns="%s"' % SVG_NS, "")
-                        for el in kept)
-    spikes = ('<path d="M23.2,24 L21.5,15 L26.5,17.5 L27.5,9.5 L32,14.5 L35.5,7 L38.5,13.8 '
-              'L43.5,8.5 L44,15.5 L50,13 L48,21 C42,14 30,14 23.2,24 Z" fill="%s" stroke="%s" '
-              'stroke-width="2" stroke-linejoin="round"/>' % (HAIR, INK))
+    # The eyes and the smile move to the right: he looks where he goes.
+    is_face = [(el.get("d") or "").startswith(("M42,33", "M34,33", "M32.8,39.2")) for el in kept]
+    head_line = text(el for el, f in zip(kept, is_face) if not f)
+    face_line = text(el for el, f in zip(kept, is_face) if f)
+    spikes = ('<path d="M23.2,24 L20,16.5 L26,17.8 L25.5,10.5 L31.5,14.2 L33.5,6.5 L38.2,13 '
+              'L44.5,7.2 L44.6,14.6 L51.5,12.2 L48.4,20.6 C42,14 30,14 23.2,24 Z" fill="%s" '
+              'stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % (HAIR, INK))
     tufts = ('<path d="M30,18 L33,14.5 M38,17.5 L40.5,13 M27,21 L28.5,17" fill="none" '
              'stroke="#8E6435" stroke-width="1" stroke-linecap="round"/>')
     cheeks = ('<circle cx="28.7" cy="39" r="2.4" fill="#F08C8C" opacity="0.85"/>'
-              '<circle cx="43.4" cy="39" r="2.4" fill="#F08C8C" opacity="0.85"/>')
+              '<circle cx="42.8" cy="39" r="2" fill="#F08C8C" opacity="0.85"/>')
     # Legs first, so that the jacket overlaps the hips.
     # Striding: the leg on the right forward with its knee bent, the other
     # stretched back with the heel of its boot lifted.
@@ -162,14 +167,14 @@ def ferryman(om):
                   'C68.3,54.2 68.2,56.8 66.5,57 L64.5,57 C63.5,57 63.3,51.3 64.5,51.2 Z" '
                   'fill="%s" stroke="%s" stroke-width="1.6" stroke-linejoin="round"/>'
                   % (SKIN, INK))
-    ears = outlined(['<ellipse cx="24.8" cy="37" rx="2.2" ry="2.8"/>',
-                     '<ellipse cx="47.2" cy="37" rx="2.2" ry="2.8"/>'], SKIN)
+    ear = outlined(['<ellipse cx="24.8" cy="37" rx="2.2" ry="2.8"/>'], SKIN)
     features = ('<path d="M29.6,28.9 C30.9,28 32.8,27.9 34.2,28.7 M37.8,28.7 C39.2,27.9 41.1,28 '
                 '42.4,28.9" fill="none" stroke="#8E6435" stroke-width="1.1" '
                 'stroke-linecap="round"/>'
-                '<path d="M36.4,34.6 C37.4,35.6 37.2,36.6 35.8,36.8" fill="none" stroke="%s" '
+                '<path d="M36.8,34.2 C38.4,35.4 38.4,36.5 36.6,36.8" fill="none" stroke="%s" '
                 'stroke-width="0.8" stroke-linecap="round"/>' % INK)
-    head = ears + spikes + head_color + head_line + tufts + cheeks + features
+    face = '<g transform="translate(1.8,0)">%s%s</g>' % (face_line, features)
+    head = ear + spikes + head_color + head_line + tufts + cheeks + face
     return (legs + turnups + boots + hip_arm + torso_shirt + jacket + neck + collar + hip_hand
             + point_arm + cuff + point_hand + head)
 
