@@ -90,7 +90,19 @@ def fire(om):
              '<path d="M44.2,50.5 C45.6,53.6 45.2,57 43.4,59.4 C43,57 43.2,53.8 44.2,50.5 Z" '
              'fill="#E84A5F"/>')
     drops = drop(23.5, 6.5, 2.2) + drop(45.5, 6.0, 2.0) + drop(26.5, 18.5, 1.8) + drop(11.5, 33.0, 2.2)
-    return base + embers + g["color"] + heart + g["line"] + drops
+    # Orange tongues licking up the yellow's sides.
+    tongues = ('<path d="M20.5,58 C18.5,52 19.2,46.5 21.8,42.5 C22.4,47.5 23.8,51 26,54.5 Z" '
+               'fill="#F7A23A"/>'
+               '<path d="M51,57 C53,51.5 52.6,46.5 50.4,42 C49.8,46.8 48.4,50.6 46.4,53.8 Z" '
+               'fill="#F7A23A"/>')
+    # Two charred logs crossing in front of the ember bed.
+    logs = (outlined(['<path d="M17.2,68.2 L52.6,61.6 L53.8,65.6 L18.6,72.4 Z"/>',
+                      '<path d="M19.4,61.4 L54.8,68.4 L53.4,72.4 L18.2,65.4 Z"/>'], "#35261F")
+            + outlined(['<ellipse cx="53.2" cy="63.6" rx="1.5" ry="2.1"/>',
+                        '<ellipse cx="18.8" cy="63.4" rx="1.5" ry="2.1"/>'], "#8A6446")
+            + '<path d="M24,67.6 L30,66.4 M40,64 L46,62.8 M27,64.6 L33,65.8 M41,68.2 L47,69.4" '
+            'fill="none" stroke="#C2452E" stroke-width="0.9" stroke-linecap="round"/>')
+    return base + embers + g["color"] + tongues + heart + g["line"] + logs + drops
 
 
 # --- ferryman ------------------------------------------------------------
