@@ -1,0 +1,11 @@
+#include "platform/sdl/ApplicationId.h"
+
+#include <cstdlib>
+
+void UseApplicationId(const std::string& id) {
+    // SDL 2 takes both from the environment when its video starts (without
+    // them, from the program file's name): the X11 one names the instance and
+    // the class of WM_CLASS, the Wayland one the surfaces' app_id.
+    setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 1);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 1);
+}
