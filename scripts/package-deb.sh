@@ -15,13 +15,14 @@ scripts/install-deps.sh >&2
 
 build=build
 work=$build/deb
-stage=$work/root
+# dpkg's tools expect the package's files in debian/PACKAGE.
+stage=$work/debian/passerive
 mkdir -p "$build"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)" --target passerive >/dev/null
 
 rm -rf "$work"
-mkdir -p "$stage" "$work/debian"
+mkdir -p "$stage"
 DESTDIR=$root/$stage cmake --install "$build" --prefix /usr --strip >/dev/null
 
 doc=$stage/usr/share/doc/passerive
@@ -29,7 +30,10 @@ metainfo=$(ls "$stage"/usr/share/metainfo/*.metainfo.xml)
 release=$(grep -o '<release [^>]*>' "$metainfo" | head -1)
 version=$(sed -n 's/.*version="\([^"]*\)".*/\1/p' <<<"$release")
 date=$(sed -n 's/.*date="\([^"]*\)".*/\1/p' <<<"$release")
-[ -n "$version" ] && [ -n "$date" ] || { echo "package-deb: no release in $metainfo" >&2; exit 1; }
+if [ -z "$version" ] || [ -z "$date" ]; then
+    echo "package-deb: no release in $metainfo" >&2
+    exit 1
+fi
 maintainer=$(sed -n 's/^Maintainer: //p' packaging/debian/control)
 
 # Debian's records: the changelog of this (native) version, and the copyright
@@ -59,13 +63,10 @@ gzip -9n "$stage"/usr/share/man/man6/*.6
 arch=$(dpkg --print-architecture)
 (
     cd "$work"
-    dpkg-shlibdeps -Tdebian/substvars "root/usr/games/passerive" 2>&1 |
-        grep -v 'binaries to analyze should already be installed' >&2 || true
-    mkdir -p root/DEBIAN
-    dpkg-gencontrol -ppasserive -Proot -Tdebian/substvars -DArchitecture="$arch" 2>&1 |
-        grep -v "is not a valid" >&2 || true
+    mkdir -p debian/passerive/DEBIAN
+    dpkg-shlibdeps -Tdebian/substvars debian/passerive/usr/games/passerive
+    dpkg-gencontrol -ppasserive -Pdebian/passerive -Tdebian/substvars -DArchitecture="$arch"
 )
-[ -s "$stage/DEBIAN/control" ] || { echo "package-deb: no control file made" >&2; exit 1; }
 (cd "$stage" && find usr -type f -print0 | sort -z | xargs -0 md5sum >DEBIAN/md5sums)
 
 deb=$build/passerive_${version}_${arch}.deb

@@ -21,25 +21,28 @@ unpacked_program=usr/games/passerive
 source "$root/tests/e2e/desktop.sh" /dev/null "$render"
 unpacked=$WORK/root
 dpkg-deb -x "$deb" "$unpacked"
+# shellcheck disable=SC2034 # the program that start_game starts
 PROGRAM=$unpacked/$unpacked_program
 
 lintian --fail-on error "$deb" >"$WORK/lintian" 2>&1 || {
     cat "$WORK/lintian" >&2
     fail "lintian found errors"
 }
-sed 's/^/lintian: /' "$WORK/lintian"
+grep -v "running with root privileges" "$WORK/lintian" | sed 's/^/lintian: /' || true
 
 # Validators: any error or warning fails.
 entries=("$unpacked"/usr/share/applications/*.desktop)
 [ ${#entries[@]} = 1 ] || fail "${#entries[@]} desktop entries installed"
 entry=${entries[0]}
-report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] ||
-    fail "desktop-file-validate: $report"
-metainfo=("$unpacked"/usr/share/metainfo/*.metainfo.xml)
-appstreamcli validate --no-net --strict "${metainfo[@]}" >"$WORK/appstream" 2>&1 || {
+report=$(desktop-file-validate "$entry" 2>&1) || true
+[ -z "$report" ] || fail "desktop-file-validate: $report"
+# The AppStream record as installed, with the entry it launches (--strict:
+# failing on notes too, but not on pedantic hints).
+appstreamcli validate-tree --no-net --strict "$unpacked" >"$WORK/appstream" 2>&1 || {
     cat "$WORK/appstream" >&2
-    fail "appstreamcli validate found issues"
+    fail "appstreamcli found issues"
 }
+metainfo=("$unpacked"/usr/share/metainfo/*.metainfo.xml)
 
 # The entry's keys resolve to installed files.
 key() { sed -n "s/^$1=//p" "$entry"; }
@@ -48,7 +51,8 @@ exec_path=$(key Exec)
 [ -x "$unpacked$exec_path" ] || fail "Exec=$exec_path is not an executable in the package"
 icon=$(key Icon)
 wm_class=$(key StartupWMClass)
-[ -n "$icon" ] && [ -n "$wm_class" ] || fail "the entry lacks Icon or StartupWMClass"
+[ -n "$icon" ] || fail "the entry has no Icon"
+[ -n "$wm_class" ] || fail "the entry has no StartupWMClass"
 [ "$(basename "$entry" .desktop)" = "$wm_class" ] ||
     fail "the entry's file name is not its StartupWMClass $wm_class (the Wayland application id)"
 grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "${metainfo[@]}" ||
