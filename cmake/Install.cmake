@@ -10,7 +10,7 @@
 # The documentation folder is the package's name, in lower case as elsewhere.
 set(CMAKE_INSTALL_DOCDIR share/doc/passerive CACHE PATH "Documentation (share/doc/passerive)")
 include(GNUInstallDirs)
-set(PASSERIVE_INSTALL_GAMESDIR games CACHE PATH
+set(PASSERIVE_INSTALL_GAMESDIR games CACHE STRING
     "Where the program goes, under the prefix unless absolute (Debian's games folder by default)")
 
 install(TARGETS passerive RUNTIME DESTINATION ${PASSERIVE_INSTALL_GAMESDIR})
@@ -33,11 +33,13 @@ install(CODE "
     file(INSTALL [[${desktop_file}]] DESTINATION \"\${applications}\")
 ")
 
-# The application icon: the 32-pixel one is MAINICON's pixels, the others are
-# drawn by the art from the same head (src/art/assets/icons/).
-foreach(size 16 24 32 48 64 128 256)
-    install(FILES ${PROJECT_SOURCE_DIR}/src/art/assets/icons/passerive-${size}.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+# The application icon at each size that the art makes (src/art/assets/icons/
+# passerive-SIZE.png): the 32-pixel one is MAINICON's pixels, the others are
+# drawn from the same head.
+file(GLOB icons CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/art/assets/icons/passerive-*.png)
+foreach(icon ${icons})
+    string(REGEX REPLACE ".*-([0-9]+)\\.png$" "\\1" size ${icon})
+    install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${PASSERIVE_APP_ID}.png)
 endforeach()
 

@@ -1,3 +1,4 @@
+// The application id, handed to SDL the one way SDL 2 takes it.
 #include "platform/sdl/ApplicationId.h"
 
 #include <cstdlib>
