@@ -1,9 +1,8 @@
 // The colours of a window on a screen of 8 bits a pixel: each colour shows as
 // the nearest of the cube's, by the pixel value the display gave that one.
-#include "platform/sdl/ColourCube.h"
+#include "platform/drawing/ColourCube.h"
 
 #include <gtest/gtest.h>
-
 
 namespace {
 

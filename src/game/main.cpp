@@ -6,6 +6,7 @@
 #include "art/Pictures.h"
 #include "game/app.h"
 #include "platform/pictures/Icon.h"
+#include "platform/sdl/ApplicationId.h"
 #include "platform/sdl/SdlDesktop.h"
 
 #include <csignal>
@@ -61,6 +62,8 @@ int main(int /*argc*/, char** argv) {
     std::unique_ptr<IDesktop> desktop;
     SetDisplayLostReport(ReportDisplayLost);
     try {
+        // The id that the menu entry installed with the program names.
+        UseApplicationId(PASSERIVE_APP_ID);
         desktop = CreateSdlDesktop(ApplicationIcon());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "passerive: %s\n", e.what());

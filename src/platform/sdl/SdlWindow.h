@@ -2,8 +2,8 @@
 // with the primitives of showing, moving and raising that the application's
 // window rules are made of.
 #pragma once
+#include "platform/drawing/ColourCube.h"
 #include "platform/drawing/Surface.h"
-#include "platform/sdl/ColourCube.h"
 #include "platform/toolkit/FormWindow.h"
 
 #include <SDL.h>
@@ -29,6 +29,7 @@ class SdlWindow : public TFormWindow {
 
     TRect OuterBounds() const override;
     void MoveOuterTo(int left, int top) override;
+    bool FrameKnown() const override;
     void SetShown(bool shown) override;
     bool Shown() const override { return shown_; }
     void BringToFront() override;
@@ -45,7 +46,6 @@ class SdlWindow : public TFormWindow {
 
   private:
     SdlFrame FrameBorders() const;
-    void PlaceAgain();
     void CopyToWindow(const TRect& r);
     void ConvertTo(SDL_Surface* target, const TRect& r);
 
@@ -53,8 +53,6 @@ class SdlWindow : public TFormWindow {
     SDL_Window* window_ = nullptr;
     bool shown_ = false;
     bool everShown_ = false;
-    // Placed before the frame's size was known.
-    bool placeAgain_ = false;
     Surface pixels_;
     bool fullUpdate_ = false;
     // The colours of a window of 8 bits a pixel, once it has been drawn in.

@@ -3,7 +3,7 @@
 // a visual on screens of 8 bits a pixel, the colours of such a window, and the
 // window group.
 #pragma once
-#include "platform/sdl/ColourCube.h"
+#include "platform/drawing/ColourCube.h"
 
 #include <SDL.h>
 

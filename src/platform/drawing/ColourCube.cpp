@@ -1,7 +1,7 @@
 // Levels 0, 51, 102, 153, 204 and 255: the nearest to a channel value v is
 // v / 51 rounded, and in a cube the nearest colour is the nearest level of
 // each channel.
-#include "platform/sdl/ColourCube.h"
+#include "platform/drawing/ColourCube.h"
 
 namespace {
 
