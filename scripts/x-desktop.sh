@@ -6,7 +6,8 @@
 #
 # start_x_desktop [WxHxDEPTH] exports DISPLAY and sets X_SERVER_PID and X_WM_PID;
 # stop_x_desktop ends both (call it from your exit trap). X_LOG_DIR, if set, keeps
-# the server's and window manager's output there.
+# the server's and window manager's output there; X_WM_CONFIG, if set, is the
+# window manager's configuration file instead of the system's.
 
 # Stops process $1, forcibly if it does not end within two seconds.
 stop_process() {
@@ -59,7 +60,7 @@ start_x_desktop() {
         echo "x-desktop: no X server could be started" >&2
         return 1
     fi
-    openbox >"$wm_log" 2>&1 &
+    openbox ${X_WM_CONFIG:+--config-file "$X_WM_CONFIG"} >"$wm_log" 2>&1 &
     X_WM_PID=$!
     if ! wait_for 200 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
         echo "x-desktop: the window manager did not start" >&2

@@ -16,6 +16,11 @@ RANDOM=$SEED
 eval "desktop_$(declare -f fail)"
 fail() { desktop_fail "$* (seed $SEED)"; }
 
+# Frames without a close button: a click meant for one window may land on
+# another's frame, and closing the main window that way would end the run.
+X_WM_CONFIG=$WORK/openbox.xml
+sed 's|<titleLayout>.*</titleLayout>|<titleLayout>NLIM</titleLayout>|' \
+    /etc/xdg/openbox/rc.xml >"$X_WM_CONFIG"
 start_desktop
 start_game
 
@@ -36,6 +41,7 @@ declare -A height=(["$MAIN"]=529 ["$INFO"]=258 ["$SOLUTION"]=501)
 keys=(Return space r alt+r s shift+r Tab Escape Left Right Up Down a 1 ctrl+r)
 
 pick() { echo $((RANDOM % $1)); }
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 # Runs an xdotool or wmctrl action; one on a window that the desktop has just
 # taken away may fail, and that is no fault of the program.
 act() { "$@" >/dev/null 2>&1 || true; }
@@ -46,7 +52,10 @@ end=$((SECONDS + SECONDS_TO_RUN))
 while [ "$SECONDS" -lt "$end" ]; do
     w=${windows[$(pick 3)]}
     read -r x y < <(point_in "$w")
-    case $(pick 14) in
+    action=$(pick 14)
+    # The pointer only over a window on the screen, not the desktop behind.
+    if [ "$action" -le 5 ] && ! viewable "$w"; then action=6; fi
+    case $action in
     0 | 1 | 2) act xdotool mousemove --window "$w" "$x" "$y" click 1 ;;
     3) act xdotool mousemove --window "$w" "$x" "$y" click --repeat 2 --delay 60 1 ;;
     4)
@@ -73,12 +82,17 @@ while [ "$SECONDS" -lt "$end" ]; do
         fi
         ;;
     11) [ "$w" = "$MAIN" ] || act wmctrl -i -c "$w" ;;
-    12) act xdotool mousemove --window "$MAIN" "$qx" "$qy" click 1 ;;
-    13) act xdotool mousemove --window "$INFO" 502 238 click 1 ;;
+    12) ! viewable "$MAIN" || act xdotool mousemove --window "$MAIN" "$qx" "$qy" click 1 ;;
+    13) ! viewable "$INFO" || act xdotool mousemove --window "$INFO" 502 238 click 1 ;;
     esac
     actions=$((actions + 1))
     sleep 0.0$(pick 10)
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended after $actions actions"
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+        code=0
+        wait "$GAME_PID" || code=$?
+        GAME_PID=""
+        fail "the program ended with code $code after $actions actions"
+    fi
 done
 echo "monkey: $actions actions in $SECONDS_TO_RUN s"
 
