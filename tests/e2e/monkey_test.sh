@@ -97,13 +97,20 @@ done
 echo "monkey: $actions actions in $SECONDS_TO_RUN s"
 
 # Back to the start size, alone on the screen, active; then the replay button.
+# The main window comes back first: minimised, it took the others along, and
+# they would come back with it.
 act xdotool mouseup 1
-for w in "$INFO" "$SOLUTION"; do act wmctrl -i -c "$w"; done
-act wmctrl -i -r "$MAIN" -b remove,maximized_vert,maximized_horz,shaded,fullscreen
 act wmctrl -i -a "$MAIN"
+sleep 0.5
+act wmctrl -i -r "$MAIN" -b remove,maximized_vert,maximized_horz,shaded,fullscreen
 act xdotool windowsize "$MAIN" 757 529
 act xdotool windowmove "$MAIN" 19 12
-sleep 1
+for _ in 1 2 3; do
+    for w in "$INFO" "$SOLUTION"; do
+        ! viewable "$w" || act wmctrl -i -c "$w"
+    done
+    sleep 0.5
+done
 wait_for 30 no_window Informations || fail "the information window stayed"
 wait_for 30 no_window Solution || fail "the solution window stayed"
 act wmctrl -i -a "$MAIN"
