@@ -8,7 +8,7 @@
 #include "game/Unit3.h"
 #include "support/Board.h"
 
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 #include <cstdio>
 #include <cstring>
