@@ -15,7 +15,7 @@ source scripts/web-env.sh
 
 out=$root/build-web
 mkdir -p "$out"
-emcmake cmake -S . -B build-web-cmake -DCMAKE_BUILD_TYPE=Release -DPASSERIVE_WERROR=ON \
+emcmake cmake -S . -B build-web-cmake -DCMAKE_BUILD_TYPE=MinSizeRel -DPASSERIVE_WERROR=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$WEB_NODE" -DPASSERIVE_WEB_OUT="$out" \
     -DJPEG_INCLUDE_DIR="$libs/include" -DJPEG_LIBRARY="$libs/lib/libjpeg.a" \
     -DGIF_INCLUDE_DIR="$libs/include" -DGIF_LIBRARY="$libs/lib/libgif.a" \

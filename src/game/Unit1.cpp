@@ -71,7 +71,7 @@ TNotifyEvent TForm1::MethodAddress(std::string_view name) {
         {"Image3Click", &TForm1::Image3Click},
     }};
     for (const auto& [n, handler] : Published)
-        if (n == name) return [this, handler](TObject* sender) { (this->*handler)(sender); };
+        if (n == name) return [this, h = handler](TObject* sender) { (this->*h)(sender); };
     return {};
 }
 

@@ -23,7 +23,7 @@ TNotifyEvent TForm3::MethodAddress(std::string_view name) {
         {"Image1Click", &TForm3::Image1Click},
     }};
     for (const auto& [n, handler] : Published)
-        if (n == name) return [this, handler](TObject* sender) { (this->*handler)(sender); };
+        if (n == name) return [this, h = handler](TObject* sender) { (this->*h)(sender); };
     return {};
 }
 

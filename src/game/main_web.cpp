@@ -2,7 +2,7 @@
 // desktop and returns; the page's events drive it from then on.
 #include "art/Pictures.h"
 #include "game/app.h"
-#include "platform/Icon.h"
+#include "platform/pictures/Icon.h"
 #include "platform/web/WebDesktop.h"
 
 #include <cstdio>

@@ -88,13 +88,37 @@ function startServer() {
     });
 }
 
+// The canvas's pixels as R, G, B, A bytes, or null while it is not shown.
 async function canvasPixels(page, id) {
-    return page.evaluate(name => {
+    const got = await page.evaluate(name => {
         const c = document.getElementById(name);
         if (!c || c.offsetParent === null) return null;
-        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height);
-        return {width: c.width, height: c.height, data: Array.from(d.data)};
+        const bytes = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 0x8000)
+            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        return {width: c.width, height: c.height, data: btoa(text)};
     }, id);
+    return got && {...got, data: Buffer.from(got.data, 'base64')};
+}
+
+// A 32-bit FNV-1a hash of the R, G, B bytes of RGBA (step 4) or RGB (step 3)
+// pixels; the page's copy runs in the page, next to its clock.
+function hashPixels(bytes, step) {
+    let h = 0x811c9dc5;
+    for (let i = 0; i < bytes.length; i += step)
+        for (let k = 0; k < 3; k++) h = Math.imul(h ^ bytes[i + k], 0x01000193) >>> 0;
+    return h;
+}
+
+// The canvas's hash and the page's time when it was read.
+async function canvasHashNow(page, id) {
+    return page.evaluate((name, hashText) => {
+        const hash = new Function('return ' + hashText)();
+        const c = document.getElementById(name);
+        const t = performance.now();
+        return {t, hash: hash(c.getContext('2d').getImageData(0, 0, c.width, c.height).data, 4)};
+    }, id, hashPixels.toString());
 }
 
 // Waits until the canvas equals the reference; returns the pixels that differ.
@@ -234,9 +258,13 @@ async function crispAtTwo(page, reference) {
         const c = new OffscreenCanvas(bitmap.width, bitmap.height);
         const g = c.getContext('2d');
         g.drawImage(bitmap, 0, 0);
-        return {width: c.width, height: c.height,
-                data: Array.from(g.getImageData(0, 0, c.width, c.height).data)};
+        const bytes = g.getImageData(0, 0, c.width, c.height).data;
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 0x8000)
+            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        return {width: c.width, height: c.height, data: btoa(text)};
     }, shot);
+    pixels.data = Buffer.from(pixels.data, 'base64');
     let differ = 0;
     if (pixels.width !== 2 * reference.width || pixels.height !== 2 * reference.height) {
         differ = Infinity;
@@ -268,20 +296,26 @@ async function secondaryWindows(browser, url) {
 
     const frames = [];
     for (let k = 0; k <= 3; k++) frames.push(renderSolutionFrame(k));
+    const hashes = frames.map(f => hashPixels(f.rgb, 3));
+    // The page notes when the button is released, which is when it is pressed.
+    await page.evaluate(() => document.addEventListener('mouseup', e => {
+        window.releasedAt = performance.now();
+    }, {capture: true, once: true}));
     await clickAt(page, 'Form2', 449 + 53, 226 + 12);
-    const opened = Date.now();
     check('its button opens Form3', await waitFor(() => windowShown(page, 'Form3')));
     check('Form3 is centred on the main window at its first showing',
           JSON.stringify(await outerPosition(page, 'Form3')) === '[19,27]',
           JSON.stringify(await outerPosition(page, 'Form3')));
     // Each sample must show the frame for the time since the button was
-    // pressed; a sample near a change of frame may show either side of it.
+    // pressed, by the page's clock; a sample within a quarter of a second
+    // after a change of frame may still show the frame before.
+    const released = await page.evaluate(() => window.releasedAt);
     for (const at of [400, 1500, 2500]) {
-        const wait = opened + at - Date.now();
-        if (wait > 0) await new Promise(r => setTimeout(r, wait));
-        const pixels = await canvasPixels(page, 'Form3');
-        const elapsed = Date.now() - opened;
-        const shown = frames.findIndex(f => difference(pixels, f) === 0);
+        const now = await page.evaluate(() => performance.now());
+        if (released + at > now) await new Promise(r => setTimeout(r, released + at - now));
+        const sample = await canvasHashNow(page, 'Form3');
+        const elapsed = Math.round(sample.t - released);
+        const shown = hashes.indexOf(sample.hash);
         const early = Math.floor((elapsed - 250) / 1000), late = Math.floor(elapsed / 1000);
         check(`Form3 shows the composed frame for ${elapsed} ms`,
               shown >= Math.max(early, 0) && shown <= late, `frame ${shown}`);

@@ -13,7 +13,7 @@
 //   timeout                           the application's due timers
 #include "platform/web/WebDesktop.h"
 
-#include "platform/Application.h"
+#include "platform/toolkit/Application.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebWindow.h"
 
@@ -119,13 +119,16 @@ EM_BOOL OnClose(int, const EmscriptenMouseEvent*, void* data) {
     return EM_TRUE;
 }
 
-void ListenToTitleBar(WebWindow& w, const std::string& name) {
-    const auto id = [&name](const char* part) { return "#" + name + "-" + part; };
-    emscripten_set_click_callback(id("minimise").c_str(), &w, EM_FALSE,
-                                  OnTitleButton<&WebWindow::Minimise>);
-    emscripten_set_click_callback(id("maximise").c_str(), &w, EM_FALSE,
-                                  OnTitleButton<&WebWindow::ToggleMaximised>);
-    emscripten_set_click_callback(id("close").c_str(), &w, EM_FALSE, OnClose);
+void ListenToTitleBar(WebWindow& w) {
+    const auto id = [&w](const char* part) { return "#" + w.PageName() + "-" + part; };
+    const WebTitleButtons& buttons = w.TitleButtons();
+    if (buttons.minimise)
+        emscripten_set_click_callback(id("minimise").c_str(), &w, EM_FALSE,
+                                      OnTitleButton<&WebWindow::Minimise>);
+    if (buttons.maximise)
+        emscripten_set_click_callback(id("maximise").c_str(), &w, EM_FALSE,
+                                      OnTitleButton<&WebWindow::ToggleMaximised>);
+    if (buttons.close) emscripten_set_click_callback(id("close").c_str(), &w, EM_FALSE, OnClose);
     emscripten_set_click_callback(id("restore").c_str(), &w, EM_FALSE,
                                   OnTitleButton<&WebWindow::RestoreFromMinimised>);
 }
@@ -165,7 +168,7 @@ std::unique_ptr<TFormWindow> WebDesktop::CreateWindow(TApplication& app, TForm& 
     if (windows_.empty())
         passerive_page_title(form.caption.data(), static_cast<int>(form.caption.size()));
     windows_.push_back(window.get());
-    ListenToTitleBar(*window, form.Name());
+    ListenToTitleBar(*window);
     return window;
 }
 

@@ -3,7 +3,7 @@
 // each due timer, then a paint of what changed, after which control goes back
 // to the browser until the next callback.
 #pragma once
-#include "platform/Desktop.h"
+#include "platform/toolkit/Desktop.h"
 
 #include <cstdint>
 #include <functional>

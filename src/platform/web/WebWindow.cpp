@@ -2,11 +2,12 @@
 // part that changed goes to the canvas, as R, G, B, A bytes.
 #include "platform/web/WebWindow.h"
 
-#include "platform/Application.h"
+#include "platform/toolkit/Application.h"
 #include "platform/web/WebDesktop.h"
 #include "platform/web/WebPage.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -14,17 +15,26 @@ int Flag(bool b) {
     return b ? 1 : 0;
 }
 
+// The window's name in the page, which is its canvas's id: the form's name, or
+// for a form created without one, the name the designer gives the k-th form.
+std::string NameInPage(const TForm& form, int index) {
+    return form.Name().empty() ? "Form" + std::to_string(index + 1) : form.Name();
+}
+
 } // namespace
 
 WebWindow::WebWindow(TApplication& app, TForm& form, WebDesktop& desktop, int index)
-    : TFormWindow(app, form), desktop_(desktop), index_(index), frame_(FrameFor(form.borderStyle)) {
+    : TFormWindow(app, form), desktop_(desktop), index_(index), pageName_(NameInPage(form, index)),
+      frame_(FrameFor(form.borderStyle)) {
     const bool titled = frame_.title > 0;
     const TBorderIcons& icons = form.borderIcons;
-    passerive_page_window(
-        index, form.Name().data(), static_cast<int>(form.Name().size()), form.caption.data(),
-        static_cast<int>(form.caption.size()), frame_.border, frame_.title, form.WindowWidth(),
-        form.WindowHeight(), Flag(titled && icons.systemMenu && icons.minimize),
-        Flag(titled && icons.systemMenu && icons.maximize), Flag(titled && icons.systemMenu));
+    buttons_ = {.minimise = titled && icons.systemMenu && icons.minimize,
+                .maximise = titled && icons.systemMenu && icons.maximize,
+                .close = titled && icons.systemMenu};
+    passerive_page_window(index, pageName_.data(), static_cast<int>(pageName_.size()),
+                          form.caption.data(), static_cast<int>(form.caption.size()), frame_.border,
+                          frame_.title, form.WindowWidth(), form.WindowHeight(),
+                          Flag(buttons_.minimise), Flag(buttons_.maximise), Flag(buttons_.close));
     passerive_page_move(index, form.designLeft, form.designTop);
     pixels_.Resize(form.WindowWidth(), form.WindowHeight(), form.Color());
 }

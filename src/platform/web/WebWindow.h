@@ -2,11 +2,12 @@
 // the form has one, and a canvas that shows the form's pixels. The frame's
 // sizes are ours, so the outer bounds are known before the first showing.
 #pragma once
-#include "platform/FormWindow.h"
-#include "platform/Input.h"
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
+#include "platform/toolkit/FormWindow.h"
+#include "platform/toolkit/Input.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class WebDesktop;
@@ -16,6 +17,13 @@ class WebDesktop;
 struct WebFrame {
     int border = 0;
     int title = 0;
+};
+
+// The buttons of a title bar.
+struct WebTitleButtons {
+    bool minimise = false;
+    bool maximise = false;
+    bool close = false;
 };
 
 class WebWindow : public TFormWindow {
@@ -44,6 +52,8 @@ class WebWindow : public TFormWindow {
     void Wheel(int notches);
 
     int Index() const { return index_; }
+    const std::string& PageName() const { return pageName_; }
+    const WebTitleButtons& TitleButtons() const { return buttons_; }
     void ShowActive(bool active);
 
   private:
@@ -52,7 +62,9 @@ class WebWindow : public TFormWindow {
 
     WebDesktop& desktop_;
     int index_;
+    std::string pageName_;
     WebFrame frame_;
+    WebTitleButtons buttons_;
     bool shown_ = false;
     bool minimised_ = false;
     bool maximised_ = false;
