@@ -67,10 +67,16 @@ build_gif() {
 
 # FreeType: static, without any of its optional libraries, and with only the
 # modules the game's two faces need (a CFF outline face, a Windows bitmap face,
-# one-bit rendering); the linker drops the rest.
+# one-bit rendering); the linker drops the rest. Of its options, those for
+# other kinds of fonts go too: compressed and Macintosh font files, embedded
+# bitmaps, colour and SVG glyphs, font variations, incremental loading.
 build_freetype() {
-    local src
+    local src options
     src=$(ls -d "$sources"/freetype-[0-9]*/ | head -1)
+    options=$src/include/freetype/config/ftoption.h
+    [ -f "$options.debian" ] || cp "$options" "$options.debian"
+    sed -E 's@^#define (FT_CONFIG_OPTION_(USE_LZW|USE_ZLIB|MAC_FONTS|GUESSING_EMBEDDED_RFORK|INCREMENTAL|SVG|ENVIRONMENT_PROPERTIES)|TT_CONFIG_OPTION_(EMBEDDED_BITMAPS|COLOR_LAYERS|GX_VAR_SUPPORT|BDF))\b.*@/* & */@' \
+        "$options.debian" >"$options"
     cat >"$src/include/freetype/config/ftmodule.h" <<'EOF'
 /* The modules of the browser build: CFF outlines in an OpenType container,
    Windows bitmap fonts, and the one-bit rasteriser. */
