@@ -110,7 +110,7 @@ EM_BOOL OnTitleButton(int, const EmscriptenMouseEvent*, void* data) {
 }
 
 void RequestClose(WebWindow& w) {
-    w.CloseRequested();
+    w.App().CloseRequested(w);
 }
 
 EM_BOOL OnClose(int, const EmscriptenMouseEvent*, void* data) {
@@ -194,35 +194,23 @@ bool WebDesktop::ShowErrorBox(const std::string& title, const std::string& text)
 void WebDesktop::Begin(TApplication& app, std::function<void()> ended) {
     app_ = &app;
     ended_ = std::move(ended);
-    Step([&app] {
-        if (TForm* main = app.MainForm()) main->Show();
-    });
+    app.Start();
+    FinishStep();
 }
 
 template <class F> void WebDesktop::Step(F&& step) {
     if (!app_) return;
-    try {
-        step();
-    } catch (const std::exception& e) {
-        app_->ShowException(e);
-    } catch (...) {
-        app_->ShowException(std::runtime_error("Unknown error"));
-    }
+    app_->HandleInput(step);
     FinishStep();
 }
 
+// After an event: the timers that came due, then, unless the program ended, a
+// paint of what changed and the wake-up for the next timer.
 void WebDesktop::FinishStep() {
     if (!app_) return;
-    if (!app_->Terminated()) {
-        try {
-            app_->Timers().RunDue();
-        } catch (const std::exception& e) {
-            app_->ShowException(e);
-        }
-    }
+    app_->RunDueTimers();
     if (app_->Terminated()) {
-        // The program ends: its forms go, in the reverse order of creation,
-        // with the application.
+        app_->Finish();
         app_ = nullptr;
         if (timeout_) emscripten_clear_timeout(timeout_);
         timeout_ = 0;
@@ -230,19 +218,15 @@ void WebDesktop::FinishStep() {
         return;
     }
     for (WebWindow* w : windows_)
-        if (w && w->Shown()) {
-            w->ShowActive(app_->ActiveWindow() == w);
-            w->Present();
-        } else if (w) {
-            w->ShowActive(false);
-        }
+        if (w) w->ShowActive(w->Shown() && app_->ActiveWindow() == w);
+    app_->PaintDirty();
     ScheduleWakeUp();
 }
 
 void WebDesktop::ScheduleWakeUp() {
     if (timeout_) emscripten_clear_timeout(timeout_);
     timeout_ = 0;
-    const auto due = app_->Timers().NextDueMs();
+    const auto due = app_->NextDueMs();
     if (!due) return;
     const double waitMs = std::max<double>(0, static_cast<double>(*due) - emscripten_get_now());
     timeout_ = emscripten_set_timeout(WakeUp, std::ceil(waitMs), this);
@@ -333,7 +317,7 @@ void WebDesktop::PageFocus(bool focused) {
     if (!app_) return;
     Step([&] {
         if (!focused) {
-            if (TFormWindow* w = app_->ActiveWindow()) w->Deactivated();
+            if (TFormWindow* w = app_->ActiveWindow()) app_->WindowDeactivated(*w);
         } else if (!app_->ActiveWindow() && !app_->WindowOrder().empty()) {
             app_->WindowOrder().back()->BringToFront();
         }
@@ -347,7 +331,6 @@ void StartInPage(TWebIcon icon, std::string_view programPath,
     static std::unique_ptr<TApplication> app;
     desktop = std::make_unique<WebDesktop>(std::move(icon));
     app = std::make_unique<TApplication>(*desktop, programPath);
-    Application = app.get();
     try {
         createForms(*app);
     } catch (const std::exception& e) {
@@ -356,7 +339,6 @@ void StartInPage(TWebIcon icon, std::string_view programPath,
     }
     desktop->Begin(*app, [] {
         app.reset();
-        Application = nullptr;
         passerive_page_ended();
     });
 }

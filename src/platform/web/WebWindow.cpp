@@ -75,14 +75,14 @@ void WebWindow::SetShown(bool shown) {
         // The canvas may have missed changes while hidden: show it whole.
         Form().InvalidateAll();
     } else {
-        Deactivated();
+        App().WindowDeactivated(*this);
     }
 }
 
 void WebWindow::BringToFront() {
     if (!shown_) return;
     passerive_page_raise(index_);
-    Activated();
+    App().WindowActivated(*this);
 }
 
 void WebWindow::ShowActive(bool active) {
@@ -93,15 +93,15 @@ void WebWindow::Minimise() {
     if (minimised_ || !shown_) return;
     minimised_ = true;
     passerive_page_minimised(index_, 1);
-    Deactivated();
-    Minimised();
+    App().WindowDeactivated(*this);
+    App().WindowMinimised(*this);
 }
 
 void WebWindow::RestoreFromMinimised() {
     if (!minimised_) return;
     minimised_ = false;
     passerive_page_minimised(index_, 0);
-    Restored();
+    App().WindowRestored(*this);
     BringToFront();
 }
 

@@ -35,6 +35,8 @@ class WebWindow : public TFormWindow {
 
     TRect OuterBounds() const override;
     void MoveOuterTo(int left, int top) override;
+    // The page's frames are our own, known before the first showing.
+    bool FrameKnown() const override { return true; }
     void SetShown(bool shown) override;
     bool Shown() const override { return shown_; }
     void BringToFront() override;
