@@ -22,11 +22,15 @@ emcmake cmake -S . -B build-web-cmake -DCMAKE_BUILD_TYPE=MinSizeRel -DPASSERIVE_
     -DFREETYPE_INCLUDE_DIR_ft2build="$libs/include/freetype2" \
     -DFREETYPE_INCLUDE_DIR_freetype2="$libs/include/freetype2" \
     -DFREETYPE_LIBRARY="$libs/lib/libfreetype.a" >/dev/null
-# emcc can fail half-way and leave a wasm without its script: its exit code
-# counts, and so do all three files.
-rm -f "$out"/index.html "$out"/index.js "$out"/index.wasm
+# emcc can fail half-way and leave a new wasm without its script: its exit
+# code counts, and the three files must all be there, the script no older than
+# the wasm.
 cmake --build build-web-cmake --target passerive -j"${PASSERIVE_JOBS:-2}"
 for f in index.html index.js index.wasm; do
     [ -s "$out/$f" ] || { echo "build-web: $out/$f was not made" >&2; exit 1; }
 done
+[ ! "$out/index.wasm" -nt "$out/index.js" ] || {
+    echo "build-web: $out/index.js is older than its wasm" >&2
+    exit 1
+}
 echo "build-web: $out/index.html"
