@@ -286,10 +286,19 @@ async function crispAtTwo(page, reference) {
 // the time elapsed, the exit icon, the keys.
 async function secondaryWindows(browser, url) {
     const {page, errors} = await openPage(browser, url, 1);
+    // The main window dragged by its title bar 100 pixels right and 50 down.
+    await page.mouse.move(19 + 200, 12 + 10);
+    await page.mouse.down();
+    await page.mouse.move(19 + 250, 12 + 35, {steps: 4});
+    await page.mouse.move(19 + 300, 12 + 60, {steps: 4});
+    await page.mouse.up();
+    check('the title bar drags the main window',
+          JSON.stringify(await outerPosition(page, 'Form1')) === '[119,62]',
+          JSON.stringify(await outerPosition(page, 'Form1')));
     await clickElements(page, ['Image3']);
     check('the question mark opens Form2', await waitFor(() => windowShown(page, 'Form2')));
-    check('Form2 is centred on the main window at its first showing',
-          JSON.stringify(await outerPosition(page, 'Form2')) === '[118,161]',
+    check('Form2 is centred on the main window where it is, at its first showing',
+          JSON.stringify(await outerPosition(page, 'Form2')) === '[218,211]',
           JSON.stringify(await outerPosition(page, 'Form2')));
     const bare = await page.evaluate(() => !document.querySelector('#Form2-window .title-bar'));
     check('Form2 is a bare pop-up', bare);
@@ -304,7 +313,7 @@ async function secondaryWindows(browser, url) {
     await clickAt(page, 'Form2', 449 + 53, 226 + 12);
     check('its button opens Form3', await waitFor(() => windowShown(page, 'Form3')));
     check('Form3 is centred on the main window at its first showing',
-          JSON.stringify(await outerPosition(page, 'Form3')) === '[19,27]',
+          JSON.stringify(await outerPosition(page, 'Form3')) === '[119,77]',
           JSON.stringify(await outerPosition(page, 'Form3')));
     // Each sample must show the frame for the time since the button was
     // pressed, by the page's clock; a sample within a quarter of a second
@@ -333,6 +342,15 @@ async function secondaryWindows(browser, url) {
           `${zero} pixels differ`);
     await page.click('#Form3-close');
     check("Form3's title-bar close hides it", await waitFor(async () => !(await windowShown(page, 'Form3'))));
+    // Minimising the main window takes the information window along; the
+    // task-bar button brings both back.
+    await page.click('#Form1-minimise');
+    const gone = await waitFor(async () => !(await windowShown(page, 'Form2')) &&
+                                           !(await page.$eval('#Form1-window', e => e.offsetParent)));
+    check('minimising the main window takes Form2 along', gone);
+    await page.click('#Form1-restore');
+    check('restoring brings both back', await waitFor(async () => await windowShown(page, 'Form2') &&
+                                                                 !!(await page.$eval('#Form1-window', e => e.offsetParent))));
     await page.click('#Form1-close');
     check('closing the main window ends the game and offers a new one',
           await waitFor(() => page.evaluate(() => !document.getElementById('ended').hidden &&
