@@ -1,7 +1,7 @@
 // The drawings as painted pictures, measured on their decoded pixels: a fine
 // ink line, clean paper of the listed colour around a subject cut tight, and
 // the wolf's pink mouth at the end it faces.
-#include "platform/JpegImage.h"
+#include "platform/pictures/JpegImage.h"
 #include "support/ArtTable.h"
 
 #include <gtest/gtest.h>
