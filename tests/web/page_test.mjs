@@ -218,6 +218,11 @@ async function boardAt(browser, url, ratio) {
     let diff = await settlesTo(page, 'Form1', start);
     check(`start board equals the native render ${at}`, diff === 0, `${diff} pixels differ`);
     if (ratio === 2) await crispAtTwo(page, start);
+    const [[px, py]] = centres(['batond']);
+    const box = await canvasBox(page, 'Form1');
+    await page.mouse.move(box.x + px + 0.5, box.y + py + 0.5);
+    const hand = await page.evaluate(() => document.getElementById('Form1').style.cursor);
+    check(`the pointer over a piece is the hand ${at}`, hand === 'pointer', hand);
 
     await clickElements(page, win);
     diff = await settlesTo(page, 'Form1', renderBoardAfter(win));
