@@ -4,6 +4,8 @@
 // values of its colour map, in which we place a cube of colours.
 #include "platform/sdl/X11Display.h"
 
+#ifdef SDL_VIDEO_DRIVER_X11
+
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -153,3 +155,5 @@ void X11JoinGroup(SDL_Window* window, SDL_Window* leader) {
     XSetWMHints(display, info.info.x11.window, h);
     if (hints) XFree(hints);
 }
+
+#endif

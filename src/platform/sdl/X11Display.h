@@ -10,7 +10,8 @@
 #ifdef SDL_VIDEO_DRIVER_X11
 
 // Protocol errors are ignored; a lost connection to the X server calls
-// `lost` with a one-line reason. Set before SDL starts.
+// `lost` with a one-line reason and ends the program with code 1. Set before
+// SDL starts.
 void X11WatchConnection(void (*lost)(const char* reason));
 
 // Where the screen's own visual is one that SDL cannot draw in, makes the
