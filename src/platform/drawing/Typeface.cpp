@@ -2,8 +2,12 @@
 // compiled into the program (no font file is read at run time).
 #include "platform/drawing/Typeface.h"
 
+#include "platform/drawing/Cp1252.h"
+
 #include "embedded/OutlineSansFace.h"
 #include "embedded/SansSerifFon.h"
+#include "embedded/SansStrike19.h"
+#include "embedded/SansStrike32.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -17,17 +21,6 @@
 #include <utility>
 
 namespace {
-
-// Unicode code points of the Windows-1252 bytes 0x80 to 0x9F (0 where unused);
-// every other byte is the code point of its own value.
-constexpr char32_t Cp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char32_t UnicodeOf(unsigned char c) {
-    return (c >= 0x80 && c < 0xA0) ? Cp1252High[c - 0x80] : c;
-}
 
 // The bitmap face holds three sizes, one face each in its font resource.
 int BitmapFaceIndex(int height) {
@@ -43,11 +36,21 @@ int BitmapFaceIndex(int height) {
     }
 }
 
-// Line heights the bitmap family gives the character heights the outline face
-// stands in for; other heights keep the same proportion as the 19-pixel size.
+// The strikes made from the outline face for the two large heights that the
+// bitmap face lacks, with advances fitted to the captions laid out in them.
+struct Strike {
+    const std::uint8_t* data;
+    std::size_t size;
+};
+const Strike* StrikeFor(int height) {
+    static const Strike strike19{SansStrike19, SansStrike19Size};
+    static const Strike strike32{SansStrike32, SansStrike32Size};
+    return height == 19 ? &strike19 : height == 32 ? &strike32 : nullptr;
+}
+
+// Line heights of the outline face at other heights: the proportion of the
+// 19-pixel size, 24 pixels.
 int OutlineLineHeight(int height) {
-    if (height == 19) return 24;
-    if (height == 32) return 37;
     return static_cast<int>(std::lround(height * 24.0 / 19.0));
 }
 
@@ -117,6 +120,8 @@ class TTypefaceBuilder {
         const int index = BitmapFaceIndex(height);
         if (index >= 0)
             BuildBitmap(t, index);
+        else if (const Strike* strike = StrikeFor(height))
+            BuildStrike(t, *strike);
         else
             BuildOutline(t, height);
         if (bold)
@@ -144,6 +149,20 @@ class TTypefaceBuilder {
         }
     }
 
+    static void BuildStrike(TTypeface& t, const Strike& strike) {
+        FaceHandle face(strike.data, strike.size, 0);
+        if (face->num_fixed_sizes < 1 || FT_Select_Size(face.get(), 0))
+            throw std::runtime_error("built-in strike is unreadable");
+        t.lineHeight_ = face->available_sizes[0].height;
+        t.ascent_ = static_cast<int>(face->size->metrics.ascender >> 6);
+        for (int c = 0; c < 256; ++c) {
+            const char32_t u = UnicodeOfCp1252(static_cast<unsigned char>(c));
+            const FT_UInt index = u ? FT_Get_Char_Index(face.get(), u) : 0;
+            LoadGlyph(face.get(), index, FT_LOAD_RENDER, t.ascent_, t.glyphs_[c]);
+        }
+        t.averageWidth_ = t.glyphs_['x'].advance;
+    }
+
     static void BuildOutline(TTypeface& t, int height) {
         FaceHandle face(OutlineSansFace, OutlineSansFaceSize, 0);
         if (FT_Set_Pixel_Sizes(face.get(), 0, static_cast<FT_UInt>(height)))
@@ -153,7 +172,7 @@ class TTypefaceBuilder {
         // The bitmap family puts about a fifth of the line below the baseline.
         t.ascent_ = t.lineHeight_ - static_cast<int>(std::lround(t.lineHeight_ * 0.2));
         for (int c = 0; c < 256; ++c) {
-            const char32_t u = UnicodeOf(static_cast<unsigned char>(c));
+            const char32_t u = UnicodeOfCp1252(static_cast<unsigned char>(c));
             const FT_UInt index = u ? FT_Get_Char_Index(face.get(), u) : 0;
             LoadGlyph(face.get(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO, t.ascent_,
                       t.glyphs_[c]);
