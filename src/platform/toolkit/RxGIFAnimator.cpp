@@ -2,14 +2,12 @@
 #include "platform/toolkit/RxGIFAnimator.h"
 
 #include "platform/drawing/Surface.h"
-#include "platform/toolkit/Application.h"
 #include "platform/toolkit/Form.h"
 
 #include <algorithm>
 #include <utility>
 
-TRxGIFAnimator::TRxGIFAnimator(TForm& form)
-    : TControl(form), timers_(Application ? &Application->Timers() : nullptr) {
+TRxGIFAnimator::TRxGIFAnimator(TForm& form) : TControl(form), timers_(form.Timers()) {
 }
 
 TRxGIFAnimator::~TRxGIFAnimator() {
@@ -28,7 +26,8 @@ void TRxGIFAnimator::SetImage(TGIFImage image) {
     if (OnChange) OnChange(this);
 }
 
-void TRxGIFAnimator::SetTimerQueue(TTimerQueue* timers) {
+void TRxGIFAnimator::TimersChanged() {
+    TTimerQueue* timers = Form().Timers();
     if (timers == timers_) return;
     StopClock();
     timers_ = timers;
