@@ -10,7 +10,7 @@ packages=(
     # tests and benchmarks
     libgtest-dev libbenchmark-dev libpng-dev gifsicle
     # end-to-end tests on a real X server
-    xvfb openbox xdotool wmctrl x11-utils imagemagick xfonts-base
+    xvfb openbox xdotool wmctrl x11-utils imagemagick xfonts-base libxfixes-dev
 )
 
 missing=()
