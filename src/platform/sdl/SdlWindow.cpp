@@ -2,10 +2,10 @@
 // only the region that changed is copied to the window and presented.
 #include "platform/sdl/SdlWindow.h"
 
-#include "platform/toolkit/Application.h"
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlDesktopImpl.h"
 #include "platform/sdl/SdlText.h"
+#include "platform/toolkit/Application.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
@@ -177,6 +177,13 @@ void SdlWindow::Present() {
         CopyToWindow(pixels_.Bounds());
     }
     fullUpdate_ = false;
+    // A handler or a timer may have shown, hidden, enabled or disabled what
+    // lies under a resting pointer, or scrolled it away: its shape follows.
+    if (SDL_GetMouseFocus() == window_) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        UpdateCursor(x, y);
+    }
 }
 
 void SdlWindow::CopyToWindow(const TRect& area) {
