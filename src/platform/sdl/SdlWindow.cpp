@@ -16,6 +16,13 @@
 
 namespace {
 
+// A fixed frame with a maximise button. The window manager maximises no
+// window it may not resize, so it is told that this one may be resized, and
+// the window undoes every other change of its size itself.
+bool FixedButMaximisable(const TForm& form) {
+    return form.borderStyle == TFormBorderStyle::bsSingle && form.borderIcons.maximize;
+}
+
 Uint32 WindowFlags(const TForm& form, bool main) {
     Uint32 flags = SDL_WINDOW_HIDDEN;
     switch (form.borderStyle) {
@@ -26,6 +33,7 @@ Uint32 WindowFlags(const TForm& form, bool main) {
         flags |= SDL_WINDOW_BORDERLESS;
         break;
     case TFormBorderStyle::bsSingle:
+        if (FixedButMaximisable(form)) flags |= SDL_WINDOW_RESIZABLE;
         break;
     }
     // One task-bar entry for the program: the main window's.
@@ -78,6 +86,11 @@ SdlWindow::SdlWindow(TApplication& app, TForm& form, SdlDesktop& desktop, SdlWin
     if (!window_) throw std::runtime_error(std::string("cannot make a window: ") + SDL_GetError());
     if (form.borderStyle != TFormBorderStyle::bsNone) desktop_.PutIconOn(window_);
     JoinGroup(groupLeader ? groupLeader : this);
+    if (FixedButMaximisable(form)) {
+        fixedSize_ = true;
+        SDL_SetWindowMinimumSize(window_, form.clientWidth, form.clientHeight);
+        DropResizeHandles();
+    }
     pixels_.Resize(form.WindowWidth(), form.WindowHeight(), form.Color());
 }
 
@@ -103,6 +116,32 @@ void SdlWindow::JoinGroup(SdlWindow* leader) {
     h->window_group = leaderInfo.info.x11.window;
     XSetWMHints(display, info.info.x11.window, h);
     if (hints) XFree(hints);
+}
+
+// Asks for a frame without the handles that invite resizing (the Motif hints
+// that window managers read): border, title bar, system menu, minimise and
+// maximise buttons.
+void SdlWindow::DropResizeHandles() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display* display = info.info.x11.display;
+    enum : long { Functions = 1, Decorations = 2 }; // which fields count
+    enum : long { AllFunctions = 1 };               // functions
+    enum : long { Border = 2, Title = 8, Menu = 16, Minimise = 32, Maximise = 64 }; // decorations
+    const long hints[5] = {Functions | Decorations, AllFunctions,
+                           Border | Title | Menu | Minimise | Maximise, 0, 0};
+    const Atom atom = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(display, info.info.x11.window, atom, atom, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(hints), 5);
+}
+
+bool SdlWindow::UndoResize(int width, int height) {
+    if (!fixedSize_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) return false;
+    const TForm& form = Form();
+    if (width == form.clientWidth && height == form.clientHeight) return false;
+    SDL_SetWindowSize(window_, form.clientWidth, form.clientHeight);
+    return true;
 }
 
 SdlFrame SdlWindow::FrameBorders() const {
@@ -227,6 +266,7 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
         App().WindowRestored(*this);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (UndoResize(e.data1, e.data2)) break;
         Form().SetWindowSize(e.data1, e.data2);
         fullUpdate_ = true;
         break;

@@ -2,8 +2,8 @@
 // with the primitives of showing, moving and raising that the application's
 // window rules are made of.
 #pragma once
-#include "platform/toolkit/FormWindow.h"
 #include "platform/drawing/Surface.h"
+#include "platform/toolkit/FormWindow.h"
 
 #include <SDL.h>
 
@@ -44,12 +44,17 @@ class SdlWindow : public TFormWindow {
   private:
     SdlFrame FrameBorders() const;
     void JoinGroup(SdlWindow* leader);
+    void DropResizeHandles();
+    // A window of fixed size that is not maximised goes back to its size;
+    // true when it had another.
+    bool UndoResize(int width, int height);
     void CopyToWindow(const TRect& r);
 
     SdlDesktop& desktop_;
     SDL_Window* window_ = nullptr;
     bool shown_ = false;
     bool everShown_ = false;
+    bool fixedSize_ = false; // a fixed frame that may be maximised
     Surface pixels_;
     bool fullUpdate_ = false;
 };
