@@ -11,7 +11,7 @@
 // with '#' are passed over.
 #include "FitAdvances.h"
 
-#include "platform/drawing/Cp1252.h"
+#include "platform/drawing/Windows1252.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -86,8 +86,9 @@ class Strike {
     std::map<char32_t, double> IdealAdvances() {
         std::map<char32_t, double> ideal;
         for (int c = 0x20; c < 0x100; ++c) {
-            const char32_t u = UnicodeOfCp1252(static_cast<unsigned char>(c));
-            if (u == 0 || u == 0x7F || !Load(u)) continue;
+            const char32_t u = CodePointOfWindows1252(static_cast<unsigned char>(c));
+            // Control characters and the code page's unassigned bytes have no glyph.
+            if (u == 0x7F || !Load(u)) continue;
             ideal[u] = face_->glyph->linearHoriAdvance / 65536.0;
         }
         return ideal;

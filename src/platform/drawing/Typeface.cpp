@@ -2,12 +2,11 @@
 // compiled into the program (no font file is read at run time).
 #include "platform/drawing/Typeface.h"
 
-#include "platform/drawing/Cp1252.h"
-
 #include "embedded/OutlineSansFace.h"
 #include "embedded/SansSerifFon.h"
 #include "embedded/SansStrike19.h"
 #include "embedded/SansStrike32.h"
+#include "platform/drawing/Windows1252.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -156,8 +155,8 @@ class TTypefaceBuilder {
         t.lineHeight_ = face->available_sizes[0].height;
         t.ascent_ = static_cast<int>(face->size->metrics.ascender >> 6);
         for (int c = 0; c < 256; ++c) {
-            const char32_t u = UnicodeOfCp1252(static_cast<unsigned char>(c));
-            const FT_UInt index = u ? FT_Get_Char_Index(face.get(), u) : 0;
+            const FT_UInt index = FT_Get_Char_Index(
+                face.get(), CodePointOfWindows1252(static_cast<unsigned char>(c)));
             LoadGlyph(face.get(), index, FT_LOAD_RENDER, t.ascent_, t.glyphs_[c]);
         }
         t.averageWidth_ = t.glyphs_['x'].advance;
@@ -172,8 +171,8 @@ class TTypefaceBuilder {
         // The bitmap family puts about a fifth of the line below the baseline.
         t.ascent_ = t.lineHeight_ - static_cast<int>(std::lround(t.lineHeight_ * 0.2));
         for (int c = 0; c < 256; ++c) {
-            const char32_t u = UnicodeOfCp1252(static_cast<unsigned char>(c));
-            const FT_UInt index = u ? FT_Get_Char_Index(face.get(), u) : 0;
+            const FT_UInt index = FT_Get_Char_Index(
+                face.get(), CodePointOfWindows1252(static_cast<unsigned char>(c)));
             LoadGlyph(face.get(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO, t.ascent_,
                       t.glyphs_[c]);
         }

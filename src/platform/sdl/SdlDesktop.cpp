@@ -2,8 +2,8 @@
 // handed one at a time to the window they are for.
 #include "platform/sdl/SdlDesktop.h"
 
+#include "platform/drawing/Windows1252.h"
 #include "platform/sdl/SdlDesktopImpl.h"
-#include "platform/sdl/SdlText.h"
 #include "platform/toolkit/Application.h"
 
 #include <X11/Xlib.h>
