@@ -20,7 +20,7 @@ TEST(Label, MainWindowLabelsTakeTheSizesTheWindowWasLaidOutWith) {
     };
     Board b;
     for (const SizeCase& c : cases) {
-        const TRect& r = b.at(c.name).BoundsRect();
+        const TRect& r = b.At(c.name).BoundsRect();
         EXPECT_EQ(r.width, c.width) << c.name;
         EXPECT_EQ(r.height, c.height) << c.name;
     }
@@ -28,7 +28,7 @@ TEST(Label, MainWindowLabelsTakeTheSizesTheWindowWasLaidOutWith) {
 
 TEST(Label, KeepsItsLeftAndTopAsItsCaptionChanges) {
     Board b;
-    TLabel& count = *b.form().Label6;
+    TLabel& count = *b.Form().Label6;
     for (const char* caption : {"7", "12", "1000", "", "0"}) {
         count.SetCaption(caption);
         EXPECT_EQ(count.Left(), 13);
