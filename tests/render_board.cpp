@@ -4,6 +4,8 @@
 //
 //   render_board centre NAME...              prints "x y" of each element's centre
 //   render_board picture OUT.ppm [WxH] NAME... plays the clicks, writes a PPM
+//   render_board solution OUT.ppm FRAME        the solution window on FRAME
+#include "game/Unit3.h"
 #include "support/Board.h"
 
 #include "platform/drawing/Surface.h"
@@ -59,6 +61,24 @@ int Picture(Board& board, const char* out, std::vector<std::string> args) {
     return 0;
 }
 
+// The solution window's client area with the animation on `frame`.
+int Solution(const char* out, const char* frameText) {
+    int frame = 0;
+    if (std::sscanf(frameText, "%d", &frame) != 1) {
+        std::fprintf(stderr, "render_board: %s is no frame number\n", frameText);
+        return 2;
+    }
+    TForm3 form(nullptr);
+    form.RxGIFAnimator1->SetFrameIndex(frame);
+    Surface surface(form.clientWidth, form.clientHeight);
+    form.PaintTo(surface, surface.Bounds());
+    if (!WritePpm(surface, out)) {
+        std::fprintf(stderr, "render_board: cannot write %s\n", out);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -68,10 +88,12 @@ int main(int argc, char** argv) {
             return PrintCentres(board, {argv + 2, argv + argc});
         if (argc >= 3 && std::strcmp(argv[1], "picture") == 0)
             return Picture(board, argv[2], {argv + 3, argv + argc});
+        if (argc == 4 && std::strcmp(argv[1], "solution") == 0) return Solution(argv[2], argv[3]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "render_board: %s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: render_board centre NAME... | picture OUT.ppm [WxH] NAME...\n");
+    std::fprintf(stderr, "usage: render_board centre NAME... | picture OUT.ppm [WxH] NAME... | "
+                         "solution OUT.ppm FRAME\n");
     return 2;
 }

@@ -57,11 +57,12 @@ std::unique_ptr<TGraphic> ReadJpeg(std::span<const std::uint8_t> payload) {
 std::vector<std::uint8_t> Stored(std::string_view className, std::span<const std::uint8_t> head,
                                  std::span<const std::uint8_t> payload) {
     const std::uint8_t length = static_cast<std::uint8_t>(className.size());
-    const auto name = std::as_bytes(std::span(className));
+    const auto name = std::as_bytes(std::span(className.data(), className.size()));
     return WriteStoredBlock(PropertyName,
                             {std::span(&length, 1),
                              {reinterpret_cast<const std::uint8_t*>(name.data()), name.size()},
-                             head, payload});
+                             head,
+                             payload});
 }
 
 } // namespace

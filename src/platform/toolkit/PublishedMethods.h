@@ -8,7 +8,6 @@
 #include <string_view>
 #include <utility>
 
-
 template <class Form, std::size_t N>
 using PublishedMethods = std::array<std::pair<std::string_view, void (Form::*)(TObject*)>, N>;
 
@@ -16,7 +15,9 @@ using PublishedMethods = std::array<std::pair<std::string_view, void (Form::*)(T
 template <class Form, std::size_t N>
 TNotifyEvent FindPublishedMethod(Form& form, const PublishedMethods<Form, N>& published,
                                  std::string_view name) {
+    // The handler goes into the closure through an init-capture: the browser
+    // build's clang cannot capture a structured binding.
     for (const auto& [n, handler] : published)
-        if (n == name) return [&form, handler](TObject* sender) { (form.*handler)(sender); };
+        if (n == name) return [&form, h = handler](TObject* sender) { (form.*h)(sender); };
     return {};
 }

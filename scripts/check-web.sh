@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The browser step of ./check: builds the page with emscripten (so shared code
+# that its libc++ lacks fails here at once), then plays it in Debian's Chromium
+# against the native in-memory render of the release build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/build-web.sh
+render=$PWD/build/tests/render_board
+[ -x "$render" ] || { echo "check-web: $render is missing; build the release tests first" >&2; exit 1; }
+
+cd tests/web
+# puppeteer-core from the committed lockfile; it never downloads a browser.
+if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+    PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
+fi
+node page_test.mjs "$OLDPWD/build-web" "$render"

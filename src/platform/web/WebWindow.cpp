@@ -1,0 +1,183 @@
+// A form's window in the page. The form paints into our own surface; only the
+// part that changed goes to the canvas, as R, G, B, A bytes.
+#include "platform/web/WebWindow.h"
+
+#include "platform/toolkit/Application.h"
+#include "platform/web/WebDesktop.h"
+#include "platform/web/WebPage.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+int Flag(bool b) {
+    return b ? 1 : 0;
+}
+
+// The window's name in the page, which is its canvas's id: the form's name, or
+// for a form created without one, the name the designer gives the k-th form.
+std::string NameInPage(const TForm& form, int index) {
+    return form.Name().empty() ? "Form" + std::to_string(index + 1) : form.Name();
+}
+
+} // namespace
+
+WebWindow::WebWindow(TApplication& app, TForm& form, WebDesktop& desktop, int index)
+    : TFormWindow(app, form), desktop_(desktop), index_(index), pageName_(NameInPage(form, index)),
+      frame_(FrameFor(form.borderStyle)) {
+    const bool titled = frame_.title > 0;
+    const TBorderIcons& icons = form.borderIcons;
+    buttons_ = {.minimise = titled && icons.systemMenu && icons.minimize,
+                .maximise = titled && icons.systemMenu && icons.maximize,
+                .close = titled && icons.systemMenu};
+    passerive_page_window(index, pageName_.data(), static_cast<int>(pageName_.size()),
+                          form.caption.data(), static_cast<int>(form.caption.size()), frame_.border,
+                          frame_.title, form.WindowWidth(), form.WindowHeight(),
+                          Flag(buttons_.minimise), Flag(buttons_.maximise), Flag(buttons_.close));
+    passerive_page_move(index, form.designLeft, form.designTop);
+    pixels_.Resize(form.WindowWidth(), form.WindowHeight(), form.Color());
+}
+
+WebWindow::~WebWindow() {
+    desktop_.WindowGone(this);
+}
+
+// The classic frames: a sizing frame of 4 pixels, a fixed one of 3, each with
+// a title bar of 19; a window without border is all client area.
+WebFrame WebWindow::FrameFor(TFormBorderStyle style) {
+    switch (style) {
+    case TFormBorderStyle::bsSizeable:
+        return {4, 19};
+    case TFormBorderStyle::bsSingle:
+        return {3, 19};
+    case TFormBorderStyle::bsNone:
+        break;
+    }
+    return {};
+}
+
+TRect WebWindow::OuterBounds() const {
+    return {passerive_page_left(index_), passerive_page_top(index_),
+            2 * frame_.border + Form().WindowWidth(),
+            2 * frame_.border + frame_.title + Form().WindowHeight()};
+}
+
+void WebWindow::MoveOuterTo(int left, int top) {
+    passerive_page_move(index_, left, top);
+}
+
+void WebWindow::SetShown(bool shown) {
+    if (shown == shown_) return;
+    shown_ = shown;
+    passerive_page_show(index_, Flag(shown));
+    if (shown) {
+        // The canvas may have missed changes while hidden: show it whole.
+        Form().InvalidateAll();
+    } else {
+        App().WindowDeactivated(*this);
+    }
+}
+
+void WebWindow::BringToFront() {
+    if (!shown_) return;
+    passerive_page_raise(index_);
+    App().WindowActivated(*this);
+}
+
+void WebWindow::ShowActive(bool active) {
+    passerive_page_active(index_, Flag(active));
+}
+
+void WebWindow::Minimise() {
+    if (minimised_ || !shown_) return;
+    minimised_ = true;
+    passerive_page_minimised(index_, 1);
+    App().WindowDeactivated(*this);
+    App().WindowMinimised(*this);
+}
+
+void WebWindow::RestoreFromMinimised() {
+    if (!minimised_) return;
+    minimised_ = false;
+    passerive_page_minimised(index_, 0);
+    App().WindowRestored(*this);
+    BringToFront();
+}
+
+// Maximised, the window fills the page's visible area; the client area takes
+// what the frame leaves, scroll bars and all, and comes back afterwards.
+void WebWindow::ToggleMaximised() {
+    TForm& form = Form();
+    if (!maximised_) {
+        restoreBounds_ = OuterBounds();
+        maximised_ = true;
+        const int width = passerive_page_page_width() - 2 * frame_.border;
+        const int height = passerive_page_page_height() - 2 * frame_.border - frame_.title;
+        MoveOuterTo(0, 0);
+        form.SetWindowSize(std::max(width, 1), std::max(height, 1));
+    } else {
+        maximised_ = false;
+        MoveOuterTo(restoreBounds_.left, restoreBounds_.top);
+        form.SetWindowSize(restoreBounds_.width - 2 * frame_.border,
+                           restoreBounds_.height - 2 * frame_.border - frame_.title);
+    }
+    passerive_page_set_maximised(index_, Flag(maximised_));
+    BringToFront();
+}
+
+void WebWindow::Present() {
+    TForm& form = Form();
+    if (pixels_.Width() != form.WindowWidth() || pixels_.Height() != form.WindowHeight()) {
+        pixels_.Resize(form.WindowWidth(), form.WindowHeight(), form.Color());
+        passerive_page_resize(index_, pixels_.Width(), pixels_.Height());
+        form.InvalidateAll();
+    }
+    const TRect dirty = form.DirtyRect().Intersect(pixels_.Bounds());
+    form.ClearDirty();
+    if (dirty.IsEmpty()) return;
+    form.PaintTo(pixels_, dirty);
+    Put(dirty);
+}
+
+// Our pixels are 0x00RRGGBB words; the canvas takes R, G, B, A bytes.
+void WebWindow::Put(const TRect& r) {
+    rgba_.resize(static_cast<std::size_t>(r.width) * r.height * 4);
+    std::uint8_t* out = rgba_.data();
+    for (int y = r.top; y < r.top + r.height; ++y) {
+        const std::uint32_t* row = pixels_.Row(y) + r.left;
+        for (int x = 0; x < r.width; ++x, out += 4) {
+            out[0] = static_cast<std::uint8_t>(row[x] >> 16);
+            out[1] = static_cast<std::uint8_t>(row[x] >> 8);
+            out[2] = static_cast<std::uint8_t>(row[x]);
+            out[3] = 0xFF;
+        }
+    }
+    passerive_page_put(index_, rgba_.data(), r.left, r.top, r.width, r.height);
+}
+
+void WebWindow::MouseDown(TMouseButton button, int x, int y, bool doubleClick) {
+    Form().MouseDown(button, x, y, doubleClick);
+    UpdateCursor(x, y);
+}
+
+void WebWindow::MouseMove(int x, int y) {
+    Form().MouseMove(x, y);
+    UpdateCursor(x, y);
+}
+
+void WebWindow::MouseUp(TMouseButton button, int x, int y) {
+    Form().MouseUp(button, x, y);
+    UpdateCursor(x, y);
+}
+
+void WebWindow::Wheel(int notches) {
+    if (notches != 0) Form().MouseWheel(notches);
+}
+
+void WebWindow::UpdateCursor(int x, int y) {
+    const bool hand = Form().CursorAt(x, y) == TCursor::crHandPoint;
+    if (hand == hand_) return;
+    hand_ = hand;
+    passerive_page_cursor(index_, Flag(hand));
+}

@@ -1,0 +1,77 @@
+// One form's window in the page: a frame element with our own title bar where
+// the form has one, and a canvas that shows the form's pixels. The frame's
+// sizes are ours, so the outer bounds are known before the first showing.
+#pragma once
+#include "platform/drawing/Surface.h"
+#include "platform/toolkit/FormWindow.h"
+#include "platform/toolkit/Input.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class WebDesktop;
+
+// The frame around a client area: its width on each side, and the title bar's
+// height within the top.
+struct WebFrame {
+    int border = 0;
+    int title = 0;
+};
+
+// The buttons of a title bar.
+struct WebTitleButtons {
+    bool minimise = false;
+    bool maximise = false;
+    bool close = false;
+};
+
+class WebWindow : public TFormWindow {
+  public:
+    WebWindow(TApplication& app, TForm& form, WebDesktop& desktop, int index);
+    ~WebWindow() override;
+
+    static WebFrame FrameFor(TFormBorderStyle style);
+
+    TRect OuterBounds() const override;
+    void MoveOuterTo(int left, int top) override;
+    // The page's frames are our own, known before the first showing.
+    bool FrameKnown() const override { return true; }
+    void SetShown(bool shown) override;
+    bool Shown() const override { return shown_; }
+    void BringToFront() override;
+    void Present() override;
+
+    // The title bar's buttons.
+    void Minimise();
+    void RestoreFromMinimised();
+    void ToggleMaximised();
+
+    // Pointer and wheel input at client point (x, y) of the canvas.
+    void MouseDown(TMouseButton button, int x, int y, bool doubleClick);
+    void MouseMove(int x, int y);
+    void MouseUp(TMouseButton button, int x, int y);
+    void Wheel(int notches);
+
+    int Index() const { return index_; }
+    const std::string& PageName() const { return pageName_; }
+    const WebTitleButtons& TitleButtons() const { return buttons_; }
+    void ShowActive(bool active);
+
+  private:
+    void UpdateCursor(int x, int y);
+    void Put(const TRect& r);
+
+    WebDesktop& desktop_;
+    int index_;
+    std::string pageName_;
+    WebFrame frame_;
+    WebTitleButtons buttons_;
+    bool shown_ = false;
+    bool minimised_ = false;
+    bool maximised_ = false;
+    TRect restoreBounds_;
+    Surface pixels_;
+    std::vector<std::uint8_t> rgba_;
+    bool hand_ = false;
+};

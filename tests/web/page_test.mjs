@@ -1,0 +1,388 @@
+// Plays the browser build in Debian's Chromium and holds it to the native
+// game: the main window's canvas must equal, pixel for pixel, the in-memory
+// render of the same board (render_board) at the start, after the seven-
+// crossing win, after a loss, at device pixel ratios 1 and 2; the question
+// mark opens the information window, its button the solution window, which
+// shows the composed frame for the time elapsed; the keys replay.
+//
+//   node page_test.mjs PAGE_DIR RENDER_BOARD
+import puppeteer from 'puppeteer-core';
+import {spawn, execFileSync} from 'node:child_process';
+import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+
+const [pageDir, renderBoard] = process.argv.slice(2);
+if (!pageDir || !renderBoard) {
+    console.error('usage: node page_test.mjs PAGE_DIR RENDER_BOARD');
+    process.exit(2);
+}
+const work = mkdtempSync(join(tmpdir(), 'passerive-web-'));
+let passed = 0, failed = 0;
+
+function check(name, ok, detail = '') {
+    if (ok) {
+        passed++;
+        console.log(`ok   ${name}`);
+    } else {
+        failed++;
+        console.log(`FAIL ${name}${detail ? ': ' + detail : ''}`);
+    }
+}
+
+// --- The native reference -------------------------------------------------
+
+function readPpm(path) {
+    const data = readFileSync(path);
+    const header = data.toString('latin1', 0, 64).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+    const width = Number(header[1]), height = Number(header[2]);
+    const rgb = data.subarray(header[0].length);
+    return {width, height, rgb};
+}
+
+let renders = 0;
+function renderBoardAfter(clicks) {
+    const out = join(work, `board${renders++}.ppm`);
+    execFileSync(renderBoard, ['picture', out, ...clicks]);
+    return readPpm(out);
+}
+
+function renderSolutionFrame(frame) {
+    const out = join(work, `frame${frame}.ppm`);
+    execFileSync(renderBoard, ['solution', out, String(frame)]);
+    return readPpm(out);
+}
+
+function centres(names) {
+    const text = execFileSync(renderBoard, ['centre', ...names], {encoding: 'latin1'});
+    return text.trim().split('\n').map(line => line.split(' ').map(Number));
+}
+
+// How many pixels of the canvas (RGBA) differ from the reference (RGB).
+function difference(canvas, reference) {
+    if (!canvas || canvas.width !== reference.width || canvas.height !== reference.height)
+        return Infinity;
+    let differ = 0;
+    for (let i = 0, j = 0; j < reference.rgb.length; i += 4, j += 3)
+        if (canvas.data[i] !== reference.rgb[j] || canvas.data[i + 1] !== reference.rgb[j + 1] ||
+            canvas.data[i + 2] !== reference.rgb[j + 2])
+            differ++;
+    return differ;
+}
+
+// --- The page ---------------------------------------------------------------
+
+// The static server, on a port of its own choosing; stopped by its process id.
+function startServer() {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
+                                     '--directory', pageDir, '0'],
+                         {stdio: ['ignore', 'pipe', 'ignore']});
+    return new Promise((resolve, reject) => {
+        let text = '';
+        server.stdout.on('data', chunk => {
+            text += chunk;
+            const m = text.match(/port (\d+)/);
+            if (m) resolve({pid: server.pid, url: `http://127.0.0.1:${m[1]}/`, process: server});
+        });
+        server.on('exit', code => reject(new Error(`the server ended (${code})`)));
+    });
+}
+
+// The canvas's pixels as R, G, B, A bytes, or null while it is not shown.
+async function canvasPixels(page, id) {
+    const got = await page.evaluate(name => {
+        const c = document.getElementById(name);
+        if (!c || c.offsetParent === null) return null;
+        const bytes = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 0x8000)
+            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        return {width: c.width, height: c.height, data: btoa(text)};
+    }, id);
+    return got && {...got, data: Buffer.from(got.data, 'base64')};
+}
+
+// A 32-bit FNV-1a hash of the R, G, B bytes of RGBA (step 4) or RGB (step 3)
+// pixels; the page's copy runs in the page, next to its clock.
+function hashPixels(bytes, step) {
+    let h = 0x811c9dc5;
+    for (let i = 0; i < bytes.length; i += step)
+        for (let k = 0; k < 3; k++) h = Math.imul(h ^ bytes[i + k], 0x01000193) >>> 0;
+    return h;
+}
+
+// The canvas's hash and the page's time when it was read.
+async function canvasHashNow(page, id) {
+    return page.evaluate((name, hashText) => {
+        const hash = new Function('return ' + hashText)();
+        const c = document.getElementById(name);
+        const t = performance.now();
+        return {t, hash: hash(c.getContext('2d').getImageData(0, 0, c.width, c.height).data, 4)};
+    }, id, hashPixels.toString());
+}
+
+// Waits until the canvas equals the reference; returns the pixels that differ.
+async function settlesTo(page, id, reference, timeoutMs = 5000) {
+    const end = Date.now() + timeoutMs;
+    let diff;
+    do {
+        diff = difference(await canvasPixels(page, id), reference);
+        if (diff === 0) return 0;
+        await new Promise(r => setTimeout(r, 50));
+    } while (Date.now() < end);
+    return diff;
+}
+
+async function canvasBox(page, id) {
+    return page.evaluate(name => {
+        const r = document.getElementById(name).getBoundingClientRect();
+        return {x: r.left, y: r.top};
+    }, id);
+}
+
+// Clicks client point (x, y) of a window's canvas. Clicks at one spot come
+// more than the double-click time apart, so that no press pairs up.
+let lastClick = {at: '', time: 0};
+async function clickAt(page, id, x, y) {
+    const spot = `${id} ${x} ${y}`;
+    const since = Date.now() - lastClick.time;
+    if (lastClick.at === spot && since < 600) await new Promise(r => setTimeout(r, 600 - since));
+    const box = await canvasBox(page, id);
+    await page.mouse.click(box.x + x + 0.5, box.y + y + 0.5);
+    lastClick = {at: spot, time: Date.now()};
+}
+
+async function clickElements(page, names) {
+    for (const [x, y] of centres(names)) await clickAt(page, 'Form1', x, y);
+}
+
+async function windowShown(page, name) {
+    return page.evaluate(n => {
+        const el = document.getElementById(n + '-window');
+        return !!el && getComputedStyle(el).display !== 'none';
+    }, name);
+}
+
+async function outerPosition(page, name) {
+    return page.evaluate(n => {
+        const el = document.getElementById(n + '-window');
+        return [el.offsetLeft, el.offsetTop];
+    }, name);
+}
+
+async function waitFor(condition, timeoutMs = 5000) {
+    const end = Date.now() + timeoutMs;
+    while (Date.now() < end) {
+        if (await condition()) return true;
+        await new Promise(r => setTimeout(r, 50));
+    }
+    return false;
+}
+
+const win = ['batond', 'chevred', 'Image1', 'Image2', 'flammed', 'Image1', 'batona', 'Image2',
+             'loupd', 'choud', 'Image1', 'chevrea', 'Image2', 'batond', 'chevred', 'Image1'];
+
+async function openPage(browser, url, ratio) {
+    const page = await browser.newPage();
+    await page.setViewport({width: 1280, height: 1024, deviceScaleFactor: ratio});
+    const errors = [];
+    page.on('pageerror', e => errors.push(String(e)));
+    page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
+    await page.goto(url, {waitUntil: 'load'});
+    await waitFor(() => windowShown(page, 'Form1'));
+    return {page, errors};
+}
+
+// The board at one device pixel ratio: the start, the win, a replay by
+// click, a loss, a replay by each of the keys.
+async function boardAt(browser, url, ratio) {
+    const {page, errors} = await openPage(browser, url, ratio);
+    const at = `(ratio ${ratio})`;
+    check(`the page is titled with the main window's caption ${at}`,
+          (await page.title()) === 'Passerive et plus...', await page.title());
+    const paint = await page.evaluate(() => {
+        const m = performance.getEntriesByName('passerive-first-paint')[0];
+        return m ? Math.round(m.startTime) : -1;
+    });
+    console.log(`     first paint of the board ${Math.max(paint, 0)} ms after navigation ${at}`);
+    check(`Form1 at its defined place ${at}`,
+          JSON.stringify(await outerPosition(page, 'Form1')) === '[19,12]');
+    const css = await page.evaluate(() => {
+        const c = document.getElementById('Form1');
+        const r = c.getBoundingClientRect();
+        return [r.width, r.height, c.width, c.height];
+    });
+    check(`Form1's canvas is its client size in CSS pixels ${at}`,
+          JSON.stringify(css) === '[757,529,757,529]', JSON.stringify(css));
+    const start = renderBoardAfter([]);
+    let diff = await settlesTo(page, 'Form1', start);
+    check(`start board equals the native render ${at}`, diff === 0, `${diff} pixels differ`);
+    if (ratio === 2) await crispAtTwo(page, start);
+    const [[px, py]] = centres(['batond']);
+    const box = await canvasBox(page, 'Form1');
+    await page.mouse.move(box.x + px + 0.5, box.y + py + 0.5);
+    const hand = await page.evaluate(() => document.getElementById('Form1').style.cursor);
+    check(`the pointer over a piece is the hand ${at}`, hand === 'pointer', hand);
+
+    await clickElements(page, win);
+    diff = await settlesTo(page, 'Form1', renderBoardAfter(win));
+    check(`won board after the seven crossings by clicks ${at}`, diff === 0, `${diff} pixels differ`);
+
+    await clickElements(page, ['Button1']);
+    diff = await settlesTo(page, 'Form1', start);
+    check(`"Rejouer" starts over ${at}`, diff === 0, `${diff} pixels differ`);
+    await clickElements(page, ['Image1']);
+    diff = await settlesTo(page, 'Form1', renderBoardAfter(['Image1']));
+    check(`lost board after crossing alone ${at}`, diff === 0, `${diff} pixels differ`);
+
+    const pointer = await page.evaluate(() => document.getElementById('Form1').style.cursor);
+    check(`the pointer over a frozen picture is the arrow ${at}`, pointer !== 'pointer', pointer);
+
+    const crossed = renderBoardAfter(['chevred', 'Image1']);
+    for (const [key, modifier] of [['Enter'], ['Space'], ['KeyR'], ['KeyR', 'Alt']]) {
+        await clickElements(page, ['chevred', 'Image1']);
+        await settlesTo(page, 'Form1', crossed);
+        if (modifier) await page.keyboard.down(modifier);
+        await page.keyboard.press(key);
+        if (modifier) await page.keyboard.up(modifier);
+        diff = await settlesTo(page, 'Form1', start);
+        check(`${modifier ? modifier + '+' : ''}${key} replays ${at}`, diff === 0,
+              `${diff} pixels differ`);
+    }
+    check(`no script errors ${at}`, errors.length === 0, errors.join('; '));
+    await page.close();
+}
+
+// At two device pixels to the CSS pixel, every pixel of the board is a 2 x 2
+// block of its own colour on the screen: no blur, no seam.
+async function crispAtTwo(page, reference) {
+    const shot = await (await page.$('#Form1')).screenshot({encoding: 'base64'});
+    const pixels = await page.evaluate(async data => {
+        const blob = await (await fetch('data:image/png;base64,' + data)).blob();
+        const bitmap = await createImageBitmap(blob, {colorSpaceConversion: 'none'});
+        const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const g = c.getContext('2d');
+        g.drawImage(bitmap, 0, 0);
+        const bytes = g.getImageData(0, 0, c.width, c.height).data;
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 0x8000)
+            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        return {width: c.width, height: c.height, data: btoa(text)};
+    }, shot);
+    pixels.data = Buffer.from(pixels.data, 'base64');
+    let differ = 0;
+    if (pixels.width !== 2 * reference.width || pixels.height !== 2 * reference.height) {
+        differ = Infinity;
+    } else {
+        for (let y = 0; y < pixels.height; y++)
+            for (let x = 0; x < pixels.width; x++) {
+                const i = (y * pixels.width + x) * 4;
+                const j = ((y >> 1) * reference.width + (x >> 1)) * 3;
+                if (pixels.data[i] !== reference.rgb[j] || pixels.data[i + 1] !== reference.rgb[j + 1] ||
+                    pixels.data[i + 2] !== reference.rgb[j + 2])
+                    differ++;
+            }
+    }
+    check('the board on the screen is scaled by whole device pixels (ratio 2)', differ === 0,
+          `${differ} screen pixels differ (${pixels.width} x ${pixels.height})`);
+}
+
+// The information and solution windows: opening, placement, the frame for
+// the time elapsed, the exit icon, the keys.
+async function secondaryWindows(browser, url) {
+    const {page, errors} = await openPage(browser, url, 1);
+    // The main window dragged by its title bar 100 pixels right and 50 down.
+    await page.mouse.move(19 + 200, 12 + 10);
+    await page.mouse.down();
+    await page.mouse.move(19 + 250, 12 + 35, {steps: 4});
+    await page.mouse.move(19 + 300, 12 + 60, {steps: 4});
+    await page.mouse.up();
+    check('the title bar drags the main window',
+          JSON.stringify(await outerPosition(page, 'Form1')) === '[119,62]',
+          JSON.stringify(await outerPosition(page, 'Form1')));
+    await clickElements(page, ['Image3']);
+    check('the question mark opens Form2', await waitFor(() => windowShown(page, 'Form2')));
+    check('Form2 is centred on the main window where it is, at its first showing',
+          JSON.stringify(await outerPosition(page, 'Form2')) === '[218,211]',
+          JSON.stringify(await outerPosition(page, 'Form2')));
+    const bare = await page.evaluate(() => !document.querySelector('#Form2-window .title-bar'));
+    check('Form2 is a bare pop-up', bare);
+
+    const frames = [];
+    for (let k = 0; k <= 3; k++) frames.push(renderSolutionFrame(k));
+    const hashes = frames.map(f => hashPixels(f.rgb, 3));
+    // The page notes when the button is released, which is when it is pressed.
+    await page.evaluate(() => document.addEventListener('mouseup', e => {
+        window.releasedAt = performance.now();
+    }, {capture: true, once: true}));
+    await clickAt(page, 'Form2', 449 + 53, 226 + 12);
+    check('its button opens Form3', await waitFor(() => windowShown(page, 'Form3')));
+    check('Form3 is centred on the main window at its first showing',
+          JSON.stringify(await outerPosition(page, 'Form3')) === '[119,77]',
+          JSON.stringify(await outerPosition(page, 'Form3')));
+    // Each sample must show the frame for the time since the button was
+    // pressed, by the page's clock; a sample within a quarter of a second
+    // after a change of frame may still show the frame before.
+    const released = await page.evaluate(() => window.releasedAt);
+    for (const at of [400, 1500, 2500]) {
+        const now = await page.evaluate(() => performance.now());
+        if (released + at > now) await new Promise(r => setTimeout(r, released + at - now));
+        const sample = await canvasHashNow(page, 'Form3');
+        const elapsed = Math.round(sample.t - released);
+        const shown = hashes.indexOf(sample.hash);
+        const early = Math.floor((elapsed - 250) / 1000), late = Math.floor(elapsed / 1000);
+        check(`Form3 shows the composed frame for ${elapsed} ms`,
+              shown >= Math.max(early, 0) && shown <= late, `frame ${shown}`);
+    }
+    await clickAt(page, 'Form3', 116 + 16, 2 + 16);
+    check('its exit icon hides Form3', await waitFor(async () => !(await windowShown(page, 'Form3'))));
+
+    // Form2 is active again: S reopens the solution, which starts over at
+    // frame 0 after more than the last frame's two seconds.
+    await new Promise(r => setTimeout(r, 2100));
+    await page.keyboard.press('KeyS');
+    check('S in Form2 reopens Form3', await waitFor(() => windowShown(page, 'Form3')));
+    const zero = await settlesTo(page, 'Form3', frames[0], 700);
+    check('reopened after two seconds, the solution starts over at frame 0', zero === 0,
+          `${zero} pixels differ`);
+    await page.click('#Form3-close');
+    check("Form3's title-bar close hides it", await waitFor(async () => !(await windowShown(page, 'Form3'))));
+    // Minimising the main window takes the information window along; the
+    // task-bar button brings both back.
+    await page.click('#Form1-minimise');
+    const gone = await waitFor(async () => !(await windowShown(page, 'Form2')) &&
+                                           !(await page.$eval('#Form1-window', e => e.offsetParent)));
+    check('minimising the main window takes Form2 along', gone);
+    await page.click('#Form1-restore');
+    check('restoring brings both back', await waitFor(async () => await windowShown(page, 'Form2') &&
+                                                                 !!(await page.$eval('#Form1-window', e => e.offsetParent))));
+    await page.click('#Form1-close');
+    check('closing the main window ends the game and offers a new one',
+          await waitFor(() => page.evaluate(() => !document.getElementById('ended').hidden &&
+                                                  !document.getElementById('Form1'))));
+    check('no script errors (windows)', errors.length === 0, errors.join('; '));
+    await page.close();
+}
+
+const server = await startServer();
+let browser;
+try {
+    browser = await puppeteer.launch({
+        executablePath: '/usr/bin/chromium',
+        headless: true,
+        userDataDir: join(work, 'profile'),
+        args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+               '--disable-component-update', '--disable-sync', '--no-first-run',
+               '--force-color-profile=srgb'],
+    });
+    for (const ratio of [1, 2]) await boardAt(browser, server.url, ratio);
+    await secondaryWindows(browser, server.url);
+} catch (e) {
+    check('the browser tests ran to the end', false, e.stack || String(e));
+} finally {
+    if (browser) await browser.close();
+    process.kill(server.pid);
+    rmSync(work, {recursive: true, force: true});
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
