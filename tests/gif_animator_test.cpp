@@ -6,11 +6,62 @@
 #include "platform/toolkit/RxGIFAnimator.h"
 #include "support/SolidAnimation.h"
 
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
+
+int AppendBytes(GifFileType* gif, const GifByteType* data, int count) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
+    out->insert(out->end(), data, data + count);
+    return count;
+}
+
+// A 4 x 2 screen whose background is lime, with one red frame over its left
+// three columns, the second pixel of its top row transparent:
+//
+//   r . r -        r red, . transparent, - never covered
+//   r r r -
+TGIFImage SeeThroughPicture() {
+    std::vector<std::uint8_t> stream;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&stream, AppendBytes, &error);
+    EGifSetGifVersion(gif, true);
+    GifColorType colours[4] = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+    ColorMapObject* map = GifMakeMapObject(4, colours);
+    EGifPutScreenDesc(gif, 4, 2, 8, 2, map);
+    GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 100, 3};
+    GifByteType extension[4];
+    EGifGCBToExtension(&control, extension);
+    EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension);
+    EGifPutImageDesc(gif, 0, 0, 3, 2, false, nullptr);
+    GifPixelType rows[2][3] = {{1, 3, 1}, {1, 1, 1}};
+    for (auto& row : rows)
+        EGifPutLine(gif, row, 3);
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+    TGIFImage image;
+    image.LoadFromStream(stream);
+    return image;
+}
+
+// The pixels of `s` as rows of letters: f fuchsia, r red, g lime, ? anything else.
+std::vector<std::string> Letters(const Surface& s) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < s.Height(); ++y) {
+        std::string row;
+        for (int x = 0; x < s.Width(); ++x) {
+            const TColor c = s.Pixel(x, y);
+            row += c == clFuchsia ? 'f' : c == clRed ? 'r' : c == clLime ? 'g' : '?';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
 
 class Animator : public ::testing::Test {
   protected:
@@ -37,6 +88,114 @@ class Animator : public ::testing::Test {
     TForm& form = CreateBareForm();
     TRxGIFAnimator& animator = form.CreateControl<TRxGIFAnimator>("RxGIFAnimator1");
 };
+
+TEST_F(Animator, OffersItsSettingsWithTheirDefaults) {
+    const TRxGIFAnimator& a = animator;
+    const struct {
+        const char* name;
+        int value, byDefault;
+    } settings[] = {
+        {"AutoSize", a.AutoSize(), true},       {"Loop", a.Loop(), true},
+        {"Transparent", a.Transparent(), true}, {"Center", a.Center(), false},
+        {"Stretch", a.Stretch(), false},        {"AsyncDrawing", a.AsyncDrawing(), false},
+        {"Animate", a.Animate(), false},        {"FrameIndex", a.FrameIndex(), 0},
+    };
+    for (const auto& s : settings)
+        EXPECT_EQ(s.value, s.byDefault) << s.name;
+}
+
+TEST_F(Animator, RaisesItsFourEvents) {
+    std::string raised;
+    animator.OnChange = [&](TObject* sender) { raised += sender == &animator ? "C" : "c?"; };
+    animator.OnFrameChanged = [&](TObject*) { raised += "F"; };
+    animator.OnStart = [&](TObject*) { raised += "S"; };
+    animator.OnStop = [&](TObject*) { raised += "T"; };
+    load({100, 100, 100}); // the animation changes
+    animator.SetAnimate(true);
+    desktop.RunUntil(1000); // a step
+    animator.SetFrameIndex(2);
+    animator.SetFrameIndex(2); // no change, no event
+    animator.SetAnimate(false);
+    EXPECT_EQ(raised, "CSFFT");
+}
+
+// Where each setting puts the see-through picture in an 8 x 4 control at
+// (2, 1) of a fuchsia window.
+TEST_F(Animator, DrawsThePictureAsItsSettingsSay) {
+    const struct {
+        const char* name;
+        std::function<void(TRxGIFAnimator&)> set;
+        std::vector<std::string> rows;
+    } cases[] = {
+        // clang-format off
+        {"defaults: see-through pixels show the window",
+         [](TRxGIFAnimator&) {},
+         {"ffffffffffff",
+          "ffrfrfffffff",
+          "ffrrrfffffff",
+          "ffffffffffff",
+          "ffffffffffff",
+          "ffffffffffff"}},
+        {"not transparent: they show the background colour",
+         [](TRxGIFAnimator& a) { a.SetTransparent(false); },
+         {"ffffffffffff",
+          "ffrgrgffffff",
+          "ffrrrgffffff",
+          "ffffffffffff",
+          "ffffffffffff",
+          "ffffffffffff"}},
+        {"centred",
+         [](TRxGIFAnimator& a) { a.SetCenter(true); },
+         {"ffffffffffff",
+          "ffffffffffff",
+          "ffffrfrfffff",
+          "ffffrrrfffff",
+          "ffffffffffff",
+          "ffffffffffff"}},
+        {"stretched",
+         [](TRxGIFAnimator& a) { a.SetStretch(true); },
+         {"ffffffffffff",
+          "ffrrffrrffff",
+          "ffrrffrrffff",
+          "ffrrrrrrffff",
+          "ffrrrrrrffff",
+          "ffffffffffff"}},
+        {"stretched, not transparent",
+         [](TRxGIFAnimator& a) {
+             a.SetStretch(true);
+             a.SetTransparent(false);
+         },
+         {"ffffffffffff",
+          "ffrrggrrggff",
+          "ffrrggrrggff",
+          "ffrrrrrrggff",
+          "ffrrrrrrggff",
+          "ffffffffffff"}},
+        {"drawn asynchronously: no difference",
+         [](TRxGIFAnimator& a) { a.SetAsyncDrawing(true); },
+         {"ffffffffffff",
+          "ffrfrfffffff",
+          "ffrrrfffffff",
+          "ffffffffffff",
+          "ffffffffffff",
+          "ffffffffffff"}},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        TForm f;
+        f.clientWidth = 12;
+        f.clientHeight = 6;
+        f.SetColor(clFuchsia);
+        auto& a = f.CreateControl<TRxGIFAnimator>("RxGIFAnimator1");
+        a.SetAutoSize(false);
+        a.SetBounds(2, 1, 8, 4);
+        a.SetImage(SeeThroughPicture());
+        c.set(a);
+        Surface s(12, 6, clBlack);
+        f.PaintTo(s, s.Bounds());
+        EXPECT_EQ(Letters(s), c.rows) << c.name;
+    }
+}
 
 TEST_F(Animator, TakesTheSizeOfItsAnimation) {
     load({100, 100});

@@ -1,7 +1,7 @@
 // Reading GIF streams and stored Image.Data blocks into TGIFImage, composing
 // frame pictures, and refusing malformed input.
-#include "platform/pictures/GifImage.h"
 #include "platform/drawing/Surface.h"
+#include "platform/pictures/GifImage.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -214,8 +214,11 @@ TEST(GifImage, RefusesMalformedStreamsAndKeepsWhatItHad) {
     bigScreen[6] = bigScreen[7] = bigScreen[8] = bigScreen[9] = 0xFF;
     const Bytes tooMany = Encode(
         4, 3, Four, std::vector<FrameSpec>(TGIFImage::MaxFrames + 1, F({0, 0, 1, 1}, 0, -1, {1})));
-    Bytes notGif = good;
-    notGif[0] = 'J';
+    auto signed_ = [&good](const char* signature) {
+        Bytes b = good;
+        std::memcpy(b.data(), signature, 6);
+        return b;
+    };
 
     const struct {
         const char* name;
@@ -223,7 +226,12 @@ TEST(GifImage, RefusesMalformedStreamsAndKeepsWhatItHad) {
         const char* says;
     } cases[] = {
         {"empty", {}, "ends too soon"},
-        {"not a GIF", notGif, "signature"},
+        {"not a GIF", signed_("JIF89a"), "signature"},
+        {"unknown version 88a", signed_("GIF88a"), "signature (the stream starts with \"GIF88a\")"},
+        {"no version", signed_("GIFxyz"), "signature"},
+        {"lower case", signed_("gif89a"), "signature"},
+        {"cut in the signature", Bytes(good.begin(), good.begin() + 4), "ends too soon"},
+        {"wrong and short", Bytes(good.begin() + 1, good.begin() + 4), "signature"},
         {"frame outside the screen", outside, "outside the logical screen"},
         {"index beyond the table", beyond, "beyond its table"},
         {"graphic control of 5 bytes", wideGce, "graphic control extension"},
@@ -241,6 +249,16 @@ TEST(GifImage, RefusesMalformedStreamsAndKeepsWhatItHad) {
                 << c.name << ": " << e.what();
         }
         EXPECT_EQ(image.FrameCount(), 3) << c.name;
+    }
+}
+
+TEST(GifImage, ReadsBothVersionsOfTheSignature) {
+    for (const char* signature : {"GIF87a", "GIF89a"}) {
+        Bytes b = Encode(4, 3, Four, ThreeFrames());
+        std::memcpy(b.data(), signature, 6);
+        TGIFImage image;
+        image.LoadFromStream(b);
+        EXPECT_EQ(image.FramePicture(2), ThreePictures()[2]) << signature;
     }
 }
 

@@ -6,26 +6,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 struct SizeCase {
     const char* name;
     int width, height;
-    int widthTolerance; // the outline face's departure, as the README records it
 };
 
 TEST(Label, MainWindowLabelsTakeTheSizesTheWindowWasLaidOutWith) {
     const SizeCase cases[] = {
-        {"Label6", 6, 13, 0},   {"Label7", 35, 13, 0},  {"Label1", 197, 24, 5},
-        {"Label2", 205, 24, 7}, {"Label3", 234, 24, 5}, {"Label4", 240, 24, 5},
-        {"Label5", 153, 37, 2},
+        {"Label6", 6, 13},   {"Label7", 35, 13},  {"Label1", 197, 24}, {"Label2", 205, 24},
+        {"Label3", 234, 24}, {"Label4", 240, 24}, {"Label5", 153, 37},
     };
     Board b;
     for (const SizeCase& c : cases) {
         const TRect& r = b.At(c.name).BoundsRect();
-        EXPECT_LE(std::abs(r.width - c.width), c.widthTolerance) << c.name << " " << r.width;
+        EXPECT_EQ(r.width, c.width) << c.name;
         EXPECT_EQ(r.height, c.height) << c.name;
     }
 }

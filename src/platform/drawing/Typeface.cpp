@@ -4,6 +4,8 @@
 
 #include "embedded/OutlineSansFace.h"
 #include "embedded/SansSerifFon.h"
+#include "embedded/SansStrike19.h"
+#include "embedded/SansStrike32.h"
 #include "platform/drawing/Windows1252.h"
 
 #include <ft2build.h>
@@ -33,11 +35,21 @@ int BitmapFaceIndex(int height) {
     }
 }
 
-// Line heights the bitmap family gives the character heights the outline face
-// stands in for; other heights keep the same proportion as the 19-pixel size.
+// The strikes made from the outline face for the two large heights that the
+// bitmap face lacks, with advances fitted to the captions laid out in them.
+struct Strike {
+    const std::uint8_t* data;
+    std::size_t size;
+};
+const Strike* StrikeFor(int height) {
+    static const Strike strike19{SansStrike19, SansStrike19Size};
+    static const Strike strike32{SansStrike32, SansStrike32Size};
+    return height == 19 ? &strike19 : height == 32 ? &strike32 : nullptr;
+}
+
+// Line heights of the outline face at other heights: the proportion of the
+// 19-pixel size, 24 pixels.
 int OutlineLineHeight(int height) {
-    if (height == 19) return 24;
-    if (height == 32) return 37;
     return static_cast<int>(std::lround(height * 24.0 / 19.0));
 }
 
@@ -107,6 +119,8 @@ class TTypefaceBuilder {
         const int index = BitmapFaceIndex(height);
         if (index >= 0)
             BuildBitmap(t, index);
+        else if (const Strike* strike = StrikeFor(height))
+            BuildStrike(t, *strike);
         else
             BuildOutline(t, height);
         if (bold)
@@ -134,6 +148,20 @@ class TTypefaceBuilder {
         }
     }
 
+    static void BuildStrike(TTypeface& t, const Strike& strike) {
+        FaceHandle face(strike.data, strike.size, 0);
+        if (face->num_fixed_sizes < 1 || FT_Select_Size(face.get(), 0))
+            throw std::runtime_error("built-in strike is unreadable");
+        t.lineHeight_ = face->available_sizes[0].height;
+        t.ascent_ = static_cast<int>(face->size->metrics.ascender >> 6);
+        for (int c = 0; c < 256; ++c) {
+            const FT_UInt index = FT_Get_Char_Index(
+                face.get(), CodePointOfWindows1252(static_cast<unsigned char>(c)));
+            LoadGlyph(face.get(), index, FT_LOAD_RENDER, t.ascent_, t.glyphs_[c]);
+        }
+        t.averageWidth_ = t.glyphs_['x'].advance;
+    }
+
     static void BuildOutline(TTypeface& t, int height) {
         FaceHandle face(OutlineSansFace, OutlineSansFaceSize, 0);
         if (FT_Set_Pixel_Sizes(face.get(), 0, static_cast<FT_UInt>(height)))
@@ -143,8 +171,8 @@ class TTypefaceBuilder {
         // The bitmap family puts about a fifth of the line below the baseline.
         t.ascent_ = t.lineHeight_ - static_cast<int>(std::lround(t.lineHeight_ * 0.2));
         for (int c = 0; c < 256; ++c) {
-            const FT_UInt index =
-                FT_Get_Char_Index(face.get(), CodePointOfWindows1252(static_cast<unsigned char>(c)));
+            const FT_UInt index = FT_Get_Char_Index(
+                face.get(), CodePointOfWindows1252(static_cast<unsigned char>(c)));
             LoadGlyph(face.get(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO, t.ascent_,
                       t.glyphs_[c]);
         }

@@ -1,7 +1,8 @@
 // The built-in faces behind the window fonts, rendered once into one-bit glyph
 // bitmaps. Character heights 11, 13 and 16 come from the bitmap sans-serif
-// face; other heights from an outline sans-serif face of close proportions,
-// given the line height the bitmap family would have.
+// face; 19 and 32 from strikes made at build time from an outline sans-serif
+// face, with the line heights the bitmap family gives them (24 and 37); other
+// heights from that outline face itself.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -44,6 +45,19 @@ using GifHandle = std::unique_ptr<GifFileType, GifCloser>;
     throw std::runtime_error("GIF stream: " + what);
 }
 
+// The signature as it can be shown in a message: bytes outside printable ASCII
+// as "\xNN".
+std::string Printable(const std::string& bytes) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : bytes)
+        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\')
+            out += static_cast<char>(c);
+        else
+            out += std::string("\\x") + Hex[c >> 4] + Hex[c & 15];
+    return out;
+}
+
 [[noreturn]] void FailGiflib(int error, const MemoryReader& reader) {
     // giflib words its errors for files; say the two common ones our way.
     std::string text;
@@ -56,6 +70,18 @@ using GifHandle = std::unique_ptr<GifFileType, GifCloser>;
     else
         text = "giflib error " + std::to_string(error);
     Fail(text + " (near byte " + std::to_string(reader.offset) + ")");
+}
+
+// giflib looks at the first three bytes only; we take the two versions there
+// are, and nothing else.
+void CheckSignature(std::span<const std::uint8_t> bytes) {
+    const std::string start(bytes.begin(), bytes.begin() + std::min<std::size_t>(bytes.size(), 6));
+    for (const std::string_view version : {"GIF87a", "GIF89a"}) {
+        if (start == version) return;
+        if (start.size() < 6 && version.starts_with(start))
+            Fail("the stream ends too soon (near byte " + std::to_string(start.size()) + ")");
+    }
+    Fail("no GIF87a or GIF89a signature (the stream starts with \"" + Printable(start) + "\")");
 }
 
 std::vector<TColor> ToColors(const ColorMapObject* map) {
@@ -121,6 +147,7 @@ class StreamReader {
     }
 
     void Open() {
+        CheckSignature(reader_.bytes);
         int error = 0;
         gif_.reset(DGifOpen(&reader_, ReadFromMemory, &error));
         if (!gif_) FailGiflib(error, reader_);
@@ -266,6 +293,29 @@ void TGIFImage::LayFrame(int k) const {
         }
         src += f.place.width;
     }
+}
+
+bool TGIFImage::CoversScreen(int k) const {
+    Frame(k); // checks k
+    return restart_[static_cast<std::size_t>(k)] >= 0;
+}
+
+std::vector<std::uint8_t> TGIFImage::CoveredPixels(int k) const {
+    std::vector<std::uint8_t> covered(static_cast<std::size_t>(screenWidth_) * screenHeight_,
+                                      CoversScreen(k) ? 1 : 0);
+    if (CoversScreen(k)) return covered;
+    for (int j = 0; j <= k; ++j) {
+        const TGIFFrame& f = frames_[static_cast<std::size_t>(j)];
+        const std::uint8_t* src = f.indices.data();
+        for (int y = 0; y < f.place.height; ++y, src += f.place.width) {
+            std::uint8_t* out = covered.data() +
+                                static_cast<std::size_t>(f.place.top + y) * screenWidth_ +
+                                f.place.left;
+            for (int x = 0; x < f.place.width; ++x)
+                if (src[x] != f.transparentIndex) out[x] = 1;
+        }
+    }
+    return covered;
 }
 
 void TGIFImage::DrawFrame(Surface& surface, int x, int y, int k) const {

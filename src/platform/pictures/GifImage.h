@@ -3,8 +3,8 @@
 // the picture of any frame the way a player of animations shows it.
 #pragma once
 #include "platform/drawing/Color.h"
-#include "platform/pictures/Picture.h"
 #include "platform/drawing/Rect.h"
+#include "platform/pictures/Picture.h"
 
 #include <cstdint>
 #include <span>
@@ -74,6 +74,13 @@ class TGIFImage : public TGraphic {
     // frame at or before k that covers the whole screen opaquely; a player
     // that steps once a frame never composes from scratch.
     const std::vector<std::uint32_t>& FramePicture(int k) const;
+    // Whether every pixel of frame k's picture has been laid by some frame up to
+    // k (none still shows the background).
+    bool CoversScreen(int k) const;
+    // Which pixels of frame k's picture frames 0 to k have laid (1) and which
+    // are still see-through (0): never covered, or transparent in every frame
+    // that covers them. Same layout as FramePicture(k).
+    std::vector<std::uint8_t> CoveredPixels(int k) const;
     // Draws the composed picture of frame k with its top-left pixel at (x, y).
     void DrawFrame(Surface& surface, int x, int y, int k) const;
     // Draws frame 0's picture, as any graphic draws itself.

@@ -199,7 +199,14 @@ void SdlDesktop::Dispatch(const SDL_Event& e) {
 }
 
 bool SdlDesktop::ShowErrorBox(const std::string& title, const std::string& text) {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Utf8FromWindows1252(title).c_str(),
-                                    Utf8FromWindows1252(text).c_str(),
-                                    main_ ? main_->Handle() : nullptr) == 0;
+    const bool shown =
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Utf8FromWindows1252(title).c_str(),
+                                 Utf8FromWindows1252(text).c_str(),
+                                 main_ ? main_->Handle() : nullptr) == 0;
+    // The box runs a loop of its own; the clicks and keys that reached our
+    // windows meanwhile wait in the queue. The windows were disabled for the
+    // box's lifetime, so that input is dropped rather than run late.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+    return shown;
 }

@@ -14,6 +14,13 @@
 
 namespace {
 
+// A fixed frame with a maximise button. The window manager maximises no
+// window it may not resize, so it is told that this one may be resized, and
+// the window undoes every other change of its size itself.
+bool FixedButMaximisable(const TForm& form) {
+    return form.borderStyle == TFormBorderStyle::bsSingle && form.borderIcons.maximize;
+}
+
 Uint32 WindowFlags(const TForm& form, bool main) {
     Uint32 flags = SDL_WINDOW_HIDDEN;
     switch (form.borderStyle) {
@@ -24,6 +31,7 @@ Uint32 WindowFlags(const TForm& form, bool main) {
         flags |= SDL_WINDOW_BORDERLESS;
         break;
     case TFormBorderStyle::bsSingle:
+        if (FixedButMaximisable(form)) flags |= SDL_WINDOW_RESIZABLE;
         break;
     }
     // One task-bar entry for the program: the main window's.
@@ -77,12 +85,25 @@ SdlWindow::SdlWindow(TApplication& app, TForm& form, SdlDesktop& desktop, SdlWin
     if (form.borderStyle != TFormBorderStyle::bsNone) desktop_.PutIconOn(window_);
     // The desktop treats the windows as one program.
     X11JoinGroup(window_, groupLeader ? groupLeader->window_ : window_);
+    if (FixedButMaximisable(form)) {
+        fixedSize_ = true;
+        SDL_SetWindowMinimumSize(window_, form.clientWidth, form.clientHeight);
+        X11DropResizeHandles(window_);
+    }
     pixels_.Resize(form.WindowWidth(), form.WindowHeight(), form.Color());
 }
 
 SdlWindow::~SdlWindow() {
     desktop_.WindowGone(this);
     SDL_DestroyWindow(window_);
+}
+
+bool SdlWindow::UndoResize(int width, int height) {
+    if (!fixedSize_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) return false;
+    const TForm& form = Form();
+    if (width == form.clientWidth && height == form.clientHeight) return false;
+    SDL_SetWindowSize(window_, form.clientWidth, form.clientHeight);
+    return true;
 }
 
 SdlFrame SdlWindow::FrameBorders() const {
@@ -157,6 +178,13 @@ void SdlWindow::Present() {
         CopyToWindow(pixels_.Bounds());
     }
     fullUpdate_ = false;
+    // A handler or a timer may have shown, hidden, enabled or disabled what
+    // lies under a resting pointer, or scrolled it away: its shape follows.
+    if (SDL_GetMouseFocus() == window_) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        UpdateCursor(x, y);
+    }
 }
 
 // A window that cannot be drawn in ends the program with the reason: a game
@@ -225,6 +253,7 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
         App().WindowRestored(*this);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (UndoResize(e.data1, e.data2)) break;
         Form().SetWindowSize(e.data1, e.data2);
         fullUpdate_ = true;
         break;

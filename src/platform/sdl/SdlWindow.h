@@ -46,6 +46,9 @@ class SdlWindow : public TFormWindow {
 
   private:
     SdlFrame FrameBorders() const;
+    // A window of fixed size that is not maximised goes back to its size;
+    // true when it had another.
+    bool UndoResize(int width, int height);
     void CopyToWindow(const TRect& r);
     void ConvertTo(SDL_Surface* target, const TRect& r);
 
@@ -53,6 +56,7 @@ class SdlWindow : public TFormWindow {
     SDL_Window* window_ = nullptr;
     bool shown_ = false;
     bool everShown_ = false;
+    bool fixedSize_ = false; // a fixed frame that may be maximised
     Surface pixels_;
     bool fullUpdate_ = false;
     // The colours of a window of 8 bits a pixel, once it has been drawn in.

@@ -156,4 +156,21 @@ void X11JoinGroup(SDL_Window* window, SDL_Window* leader) {
     if (hints) XFree(hints);
 }
 
+// The Motif hints that window managers read: border, title bar, system menu,
+// minimise and maximise buttons, but no resize handles.
+void X11DropResizeHandles(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display* display = info.info.x11.display;
+    enum : long { Functions = 1, Decorations = 2 }; // which fields count
+    enum : long { AllFunctions = 1 };               // functions
+    enum : long { Border = 2, Title = 8, Menu = 16, Minimise = 32, Maximise = 64 }; // decorations
+    const long hints[5] = {Functions | Decorations, AllFunctions,
+                           Border | Title | Menu | Minimise | Maximise, 0, 0};
+    const Atom atom = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(display, info.info.x11.window, atom, atom, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(hints), 5);
+}
+
 #endif

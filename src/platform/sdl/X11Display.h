@@ -1,7 +1,7 @@
 // What the SDL backend does through Xlib on an X11 desktop, kept apart so that
 // a build for another desktop leaves it out: the error handlers, the choice of
-// a visual on screens of 8 bits a pixel, the colours of such a window, and the
-// window group.
+// a visual on screens of 8 bits a pixel, the colours of such a window, the
+// window group and the frame's handles.
 #pragma once
 #include "platform/drawing/ColourCube.h"
 
@@ -26,6 +26,9 @@ bool X11AllocateColourCube(SDL_Window* window, ColourCube& cube);
 // Makes `window` a member of `leader`'s X window group.
 void X11JoinGroup(SDL_Window* window, SDL_Window* leader);
 
+// Asks for a frame without the handles that invite resizing.
+void X11DropResizeHandles(SDL_Window* window);
+
 #else // SDL without X11: nothing to do, and no window ever needs a colour map.
 
 inline void X11WatchConnection(void (*)(const char*)) {
@@ -36,6 +39,8 @@ inline bool X11AllocateColourCube(SDL_Window*, ColourCube&) {
     return false;
 }
 inline void X11JoinGroup(SDL_Window*, SDL_Window*) {
+}
+inline void X11DropResizeHandles(SDL_Window*) {
 }
 
 #endif

@@ -28,7 +28,9 @@ class IDesktop {
     // can ever come again, which only a scripted desktop knows.
     virtual bool ProcessNextEvent(std::optional<std::int64_t> deadlineMs) = 0;
 
-    // Shows an error message box and waits until it is closed. Returns false
-    // when the desktop could not show it.
+    // Shows an error message box and waits until it is closed. The program's
+    // windows are disabled meanwhile: input that reaches them while the box is
+    // open is dropped, not handled once it closes. Returns false when the
+    // desktop could not show it.
     virtual bool ShowErrorBox(const std::string& title, const std::string& text) = 0;
 };

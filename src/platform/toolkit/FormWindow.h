@@ -31,7 +31,8 @@ class TFormWindow {
     virtual bool Shown() const = 0;
     // Brings the window to the top of the desktop's order and activates it.
     virtual void BringToFront() = 0;
-    // Repaints whatever of the form needs it and presents it.
+    // Repaints whatever of the form needs it and presents it; a pointer resting
+    // over the window takes the shape of what now lies under it.
     virtual void Present() = 0;
 
   private:

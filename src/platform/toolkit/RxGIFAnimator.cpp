@@ -1,8 +1,8 @@
 // The animated-GIF control's properties, clock and step.
 #include "platform/toolkit/RxGIFAnimator.h"
 
-#include "platform/toolkit/Form.h"
 #include "platform/drawing/Surface.h"
+#include "platform/toolkit/Form.h"
 
 #include <algorithm>
 #include <utility>
@@ -23,6 +23,7 @@ void TRxGIFAnimator::SetImage(TGIFImage image) {
     AdjustSize();
     Invalidate();
     if (animate_) StartClock();
+    if (OnChange) OnChange(this);
 }
 
 void TRxGIFAnimator::TimersChanged() {
@@ -53,6 +54,12 @@ void TRxGIFAnimator::SetFrameIndex(int value) {
     nextDelayMs_ = FrameDelayMs(value);
     Invalidate();
     if (OnFrameChanged) OnFrameChanged(this);
+}
+
+void TRxGIFAnimator::SetDrawingFlag(bool& flag, bool value) {
+    if (flag == value) return;
+    flag = value;
+    Invalidate();
 }
 
 void TRxGIFAnimator::SetAutoSize(bool value) {
@@ -102,7 +109,34 @@ void TRxGIFAnimator::Step() {
     if (!loop_ && frameIndex_ == 0) SetAnimate(false);
 }
 
+TRect TRxGIFAnimator::PictureRect() const {
+    if (stretch_) return BoundsRect();
+    const int w = image_.ScreenWidth(), h = image_.ScreenHeight();
+    if (!center_) return {Left(), Top(), w, h};
+    return {Left() + (Width() - w) / 2, Top() + (Height() - h) / 2, w, h};
+}
+
 void TRxGIFAnimator::Paint(Surface& surface) const {
-    surface.FillRect(BoundsRect(), Form().Color());
-    if (FrameCount() > 0) image_.DrawFrame(surface, Left(), Top(), frameIndex_);
+    if (!transparent_) surface.FillRect(BoundsRect(), Form().Color());
+    if (FrameCount() == 0) return;
+    const TRect to = PictureRect();
+    const bool opaque = !transparent_ || image_.CoversScreen(frameIndex_);
+    if (opaque && to.width == image_.ScreenWidth() && to.height == image_.ScreenHeight()) {
+        image_.DrawFrame(surface, to.left, to.top, frameIndex_);
+        return;
+    }
+    // Scaled or see-through: pixel by pixel, each target pixel taking the
+    // picture's pixel its centre falls on.
+    const auto& picture = image_.FramePicture(frameIndex_);
+    const std::vector<std::uint8_t> covered =
+        opaque ? std::vector<std::uint8_t>() : image_.CoveredPixels(frameIndex_);
+    const TRect clip = surface.Clip().Intersect(to);
+    for (int y = clip.top; y < clip.Bottom(); ++y) {
+        const long sy = (2L * (y - to.top) + 1) * image_.ScreenHeight() / (2L * to.height);
+        for (int x = clip.left; x < clip.Right(); ++x) {
+            const long sx = (2L * (x - to.left) + 1) * image_.ScreenWidth() / (2L * to.width);
+            const auto at = static_cast<std::size_t>(sy * image_.ScreenWidth() + sx);
+            if (opaque || covered[at]) surface.SetPixel(x, y, picture[at]);
+        }
+    }
 }

@@ -16,9 +16,30 @@
 //
 // So after a stop the first step comes when the paused wait would have ended,
 // or at once if that moment has passed.
+//
+// Its settings and their defaults:
+//
+//   setting        default  effect
+//   AutoSize       on       the control takes the size of the logical screen
+//   Loop           on       after the last frame comes frame 0; off, the
+//                           animation stops on frame 0
+//   Transparent    on       pixels that no frame has laid (a transparent colour,
+//                           or the screen's bare background) show the window
+//                           beneath; off, they show the background colour, and
+//                           the rest of the control the window colour
+//   Center         off      the picture stands in the middle of the control
+//                           rather than at its top-left corner
+//   Stretch        off      the picture is scaled to fill the control
+//   AsyncDrawing   off      kept for what it reads; every step is drawn by the
+//                           user-interface thread whatever its value
+//   Animate        off      whether the clock runs
+//   FrameIndex     0        the frame on show
+//
+// Events: OnChange when the animation is replaced, OnFrameChanged when another
+// frame comes on show, OnStart and OnStop when Animate changes.
 #pragma once
-#include "platform/toolkit/Control.h"
 #include "platform/pictures/GifImage.h"
+#include "platform/toolkit/Control.h"
 #include "platform/toolkit/TimerQueue.h"
 
 #include <cstdint>
@@ -46,6 +67,14 @@ class TRxGIFAnimator : public TControl {
 
     bool Loop() const { return loop_; }
     void SetLoop(bool value) { loop_ = value; }
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool value) { SetDrawingFlag(transparent_, value); }
+    bool Center() const { return center_; }
+    void SetCenter(bool value) { SetDrawingFlag(center_, value); }
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool value) { SetDrawingFlag(stretch_, value); }
+    bool AsyncDrawing() const { return asyncDrawing_; }
+    void SetAsyncDrawing(bool value) { asyncDrawing_ = value; }
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool value);
     // Takes the size of the animation's logical screen, if AutoSize is on.
@@ -57,15 +86,19 @@ class TRxGIFAnimator : public TControl {
     // The length of the clock's next wait.
     int NextDelayMs() const { return nextDelayMs_; }
 
+    TNotifyEvent OnChange;
     TNotifyEvent OnFrameChanged;
     TNotifyEvent OnStart;
     TNotifyEvent OnStop;
 
-    // Fills the control with the window colour, then draws the current frame's
-    // picture at the top-left corner.
+    // Draws the current frame's picture where Center and Stretch put it, over
+    // the window colour or, with Transparent, over the window beneath.
     void Paint(Surface& surface) const override;
 
   private:
+    void SetDrawingFlag(bool& flag, bool value);
+    // Where the picture goes, in client pixels.
+    TRect PictureRect() const;
     void StartClock();
     void StopClock();
     void WaitEnded();
@@ -82,4 +115,8 @@ class TRxGIFAnimator : public TControl {
     bool animate_ = false;
     bool loop_ = true;
     bool autoSize_ = true;
+    bool transparent_ = true;
+    bool center_ = false;
+    bool stretch_ = false;
+    bool asyncDrawing_ = false;
 };
