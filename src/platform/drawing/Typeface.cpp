@@ -2,7 +2,9 @@
 // compiled into the program (no font file is read at run time).
 #include "platform/drawing/Typeface.h"
 
+#ifndef PASSERIVE_NO_OUTLINE_FACE
 #include "embedded/OutlineSansFace.h"
+#endif
 #include "embedded/SansSerifFon.h"
 #include "embedded/SansStrike19.h"
 #include "embedded/SansStrike32.h"
@@ -47,11 +49,13 @@ const Strike* StrikeFor(int height) {
     return height == 19 ? &strike19 : height == 32 ? &strike32 : nullptr;
 }
 
+#ifndef PASSERIVE_NO_OUTLINE_FACE
 // Line heights of the outline face at other heights: the proportion of the
 // 19-pixel size, 24 pixels.
 int OutlineLineHeight(int height) {
     return static_cast<int>(std::lround(height * 24.0 / 19.0));
 }
+#endif
 
 FT_Library Library() {
     static FT_Library library = [] {
@@ -163,6 +167,10 @@ class TTypefaceBuilder {
     }
 
     static void BuildOutline(TTypeface& t, int height) {
+#ifdef PASSERIVE_NO_OUTLINE_FACE
+        (void)t;
+        throw std::runtime_error("no built-in face for text of height " + std::to_string(height));
+#else
         FaceHandle face(OutlineSansFace, OutlineSansFaceSize, 0);
         if (FT_Set_Pixel_Sizes(face.get(), 0, static_cast<FT_UInt>(height)))
             throw std::runtime_error("built-in outline face cannot take height " +
@@ -177,6 +185,7 @@ class TTypefaceBuilder {
                       t.glyphs_[c]);
         }
         t.averageWidth_ = t.glyphs_['x'].advance;
+#endif
     }
 
     static void LoadGlyph(FT_Face face, FT_UInt index, FT_Int32 flags, int ascent, TGlyph& g) {

@@ -138,6 +138,9 @@ void WebWindow::Present() {
     if (dirty.IsEmpty()) return;
     form.PaintTo(pixels_, dirty);
     Put(dirty);
+    // What changed may have been shown, hidden, enabled, disabled or scrolled
+    // under a resting pointer: its shape follows.
+    if (pointer_) UpdateCursor(pointer_->x, pointer_->y);
 }
 
 // Our pixels are 0x00RRGGBB words; the canvas takes R, G, B, A bytes.
@@ -176,6 +179,7 @@ void WebWindow::Wheel(int notches) {
 }
 
 void WebWindow::UpdateCursor(int x, int y) {
+    pointer_ = TPoint{x, y};
     const bool hand = Form().CursorAt(x, y) == TCursor::crHandPoint;
     if (hand == hand_) return;
     hand_ = hand;

@@ -7,6 +7,7 @@
 #include "platform/toolkit/Input.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,4 +75,6 @@ class WebWindow : public TFormWindow {
     Surface pixels_;
     std::vector<std::uint8_t> rgba_;
     bool hand_ = false;
+    // Where the pointer last was over the canvas, in client pixels.
+    std::optional<TPoint> pointer_;
 };
