@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing Passerive need,
 # and only those that are missing, so a second run costs a second.
+#
+#   scripts/install-deps.sh            # the Linux build and its tests
+#   scripts/install-deps.sh windows    # also the Windows cross build and Wine
 set -euo pipefail
 
 packages=(
@@ -12,6 +15,16 @@ packages=(
     # end-to-end tests on a real X server
     xvfb openbox xdotool wmctrl x11-utils imagemagick xfonts-base
 )
+if [ "${1:-}" = windows ]; then
+    packages+=(
+        # the cross compilers (posix threads), windres, and the tools that
+        # unpack and build the libraries' Debian source packages
+        gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix mingw-w64-tools
+        binutils-mingw-w64-x86-64 dpkg-dev nasm googletest
+        # running the program and its tests
+        wine wine64
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
