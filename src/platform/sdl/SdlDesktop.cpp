@@ -4,12 +4,10 @@
 
 #include "platform/Application.h"
 #include "platform/sdl/SdlDesktopImpl.h"
+#include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlText.h"
 
-#include <X11/Xlib.h>
-
 #include <climits>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -24,10 +22,6 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The first click into an inactive window reaches the element under it.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // A real display or none: never the invisible off-screen driver. Wayland
-    // only where a session says it runs one, so that a missing display gets
-    // one clear message rather than the Wayland library's complaints.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     // The desktop's double-click: within half a second and a few pixels.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, "500");
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
@@ -43,12 +37,7 @@ std::unique_ptr<IDesktop> CreateSdlDesktop(TIconImage icon) {
 
 SdlDesktop::SdlDesktop(TIconImage icon) : iconImage_(std::move(icon)) {
     SetHints();
-    // Xlib's own handler ends the program on any protocol error. The one we
-    // meet is harmless: SDL wakes its event wait by a message to one of our
-    // windows over a second connection, and at the end that window may be
-    // gone before the message arrives. Set before SDL starts, this handler is
-    // also the one SDL puts back when it closes those connections.
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    PrepareSystem();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no display to open a window on (") + SDL_GetError() +
                                  ")");

@@ -5,10 +5,8 @@
 #include "platform/Application.h"
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlDesktopImpl.h"
+#include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlText.h"
-
-#include <SDL_syswm.h>
-#include <X11/Xutil.h>
 
 #include <cstring>
 #include <stdexcept>
@@ -28,8 +26,7 @@ Uint32 WindowFlags(const TForm& form, bool main) {
     case TFormBorderStyle::bsSingle:
         break;
     }
-    // One task-bar entry for the program: the main window's.
-    if (!main) flags |= SDL_WINDOW_SKIP_TASKBAR;
+    if (!main) flags |= SecondaryWindowFlags();
     return flags;
 }
 
@@ -77,32 +74,13 @@ SdlWindow::SdlWindow(TApplication& app, TForm& form, SdlDesktop& desktop, SdlWin
                                WindowFlags(form, groupLeader == nullptr));
     if (!window_) throw std::runtime_error(std::string("cannot make a window: ") + SDL_GetError());
     if (form.borderStyle != TFormBorderStyle::bsNone) desktop_.PutIconOn(window_);
-    JoinGroup(groupLeader ? groupLeader : this);
+    JoinProgram(window_, groupLeader ? groupLeader->window_ : window_);
     pixels_.Resize(form.WindowWidth(), form.WindowHeight(), form.Color());
 }
 
 SdlWindow::~SdlWindow() {
     desktop_.WindowGone(this);
     SDL_DestroyWindow(window_);
-}
-
-// The X window group makes the desktop treat the three windows as one program
-// without keeping the secondary ones above the main one, as a transient
-// window would be kept.
-void SdlWindow::JoinGroup(SdlWindow* leader) {
-    SDL_SysWMinfo info, leaderInfo;
-    SDL_VERSION(&info.version);
-    SDL_VERSION(&leaderInfo.version);
-    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    if (!SDL_GetWindowWMInfo(leader->window_, &leaderInfo)) return;
-    Display* display = info.info.x11.display;
-    XWMHints* hints = XGetWMHints(display, info.info.x11.window);
-    XWMHints fresh{};
-    XWMHints* h = hints ? hints : &fresh;
-    h->flags |= WindowGroupHint;
-    h->window_group = leaderInfo.info.x11.window;
-    XSetWMHints(display, info.info.x11.window, h);
-    if (hints) XFree(hints);
 }
 
 SdlFrame SdlWindow::FrameBorders() const {

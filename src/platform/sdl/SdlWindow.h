@@ -42,7 +42,6 @@ class SdlWindow : public TFormWindow {
 
   private:
     SdlFrame FrameBorders() const;
-    void JoinGroup(SdlWindow* leader);
     void PlaceAgain();
     void CopyToWindow(const TRect& r);
 
