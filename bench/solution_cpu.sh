@@ -8,18 +8,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-build}")
 seconds=${2:-60}
 gif="$here/../src/art/assets/solution.gif"
-for n in $(seq 90 189); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
-done
-Xvfb ":$n" -screen 0 1280x1024x24 -br -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=":$n"
+source "$here/../scripts/x-desktop.sh"
 pids=()
-trap 'for p in "${pids[@]}" $wm $xvfb; do kill $p 2>/dev/null || true; done' EXIT
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
+trap 'for p in "${pids[@]}"; do kill $p 2>/dev/null || true; done; stop_x_desktop' EXIT
+start_x_desktop
 
 # User plus system time of process $1 so far, in clock ticks.
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

@@ -7,7 +7,7 @@
 #include "game/Unit1.h"
 #include "game/Unit2.h"
 #include "game/Unit3.h"
-#include "platform/Application.h"
+#include "platform/toolkit/Application.h"
 #include "platform/headless/HeadlessDesktop.h"
 
 #include <benchmark/benchmark.h>

@@ -6,15 +6,7 @@
 set -euo pipefail
 build=$(realpath "${1:-build}")
 runs=${2:-15}
-for n in $(seq 90 189); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
-done
-Xvfb ":$n" -screen 0 1280x1024x24 -br -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=":$n"
-trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
+source "$(dirname "$0")/../scripts/x-desktop.sh"
+trap stop_x_desktop EXIT
+start_x_desktop
 "$build/bench/startup_probe" "$runs" "$build/passerive" "$build/bench/floor_window"

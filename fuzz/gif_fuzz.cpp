@@ -2,8 +2,8 @@
 // the GIF stream inside it, each read image then composed frame by frame, in
 // the player's order and back to the start. The first input byte picks whether
 // the rest is a whole block or a bare stream, so that the game's own GIF makes
-// a good seed. Built and run by fuzz/run-gif-fuzz, never by the ordinary build.
-#include "platform/GifImage.h"
+// a good seed. Built and run by fuzz/run-fuzz gif, never by the ordinary build.
+#include "platform/pictures/GifImage.h"
 
 #include <cstddef>
 #include <cstdint>

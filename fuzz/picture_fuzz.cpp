@@ -1,11 +1,11 @@
 // libFuzzer target for the picture readers: the stored Picture.Data block, the
 // JPEG reader and the icon reader, each followed by a draw onto a small
 // surface. The first input byte picks the reader, so that whole JPEG and icon
-// files make good seeds. Built and run by fuzz/run-picture-fuzz, never by the
+// files make good seeds. Built and run by fuzz/run-fuzz picture, never by the
 // ordinary build.
-#include "platform/Picture.h"
-#include "platform/StoredPicture.h"
-#include "platform/Surface.h"
+#include "platform/pictures/Picture.h"
+#include "platform/pictures/StoredPicture.h"
+#include "platform/drawing/Surface.h"
 
 #include <cstddef>
 #include <cstdint>

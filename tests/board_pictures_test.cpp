@@ -2,8 +2,8 @@
 // element carries, the mirrored far-side drawings, decoding on first paint,
 // and pictures cut by, or leaving strips in, their elements.
 #include "art/Pictures.h"
-#include "platform/Icon.h"
-#include "platform/JpegImage.h"
+#include "platform/pictures/Icon.h"
+#include "platform/pictures/JpegImage.h"
 #include "support/Board.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The animated-GIF control on its own: its two properties, frame delays, what
 // a step does and does not do, and painting.
-#include "platform/RxGIFAnimator.h"
-#include "platform/Surface.h"
+#include "platform/toolkit/RxGIFAnimator.h"
+#include "platform/drawing/Surface.h"
 #include "support/Windows.h"
 
 #include <gtest/gtest.h>

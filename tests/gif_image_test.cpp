@@ -1,7 +1,7 @@
 // Reading GIF streams and stored Image.Data blocks into TGIFImage, composing
 // frame pictures, and refusing malformed input.
-#include "platform/GifImage.h"
-#include "platform/Surface.h"
+#include "platform/pictures/GifImage.h"
+#include "platform/drawing/Surface.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // hidden by its exit icon, and opening the solution window from its button.
 #include "game/Unit2.h"
 #include "game/Unit3.h"
-#include "platform/Text.h"
+#include "platform/drawing/Text.h"
 #include "support/Board.h"
 #include "support/Windows.h"
 

@@ -1,6 +1,6 @@
 // The replay button and the keyboard: which keys press it, when, and that it
 // keeps the focus whatever else is clicked.
-#include "platform/Text.h"
+#include "platform/drawing/Text.h"
 #include "support/Board.h"
 #include "support/Golden.h"
 

@@ -1,6 +1,6 @@
 // Labels size themselves to their captions: the main window's labels against
 // the sizes the window was laid out with, and multi-line captions.
-#include "platform/Text.h"
+#include "platform/drawing/Text.h"
 #include "support/Board.h"
 #include "support/Golden.h"
 

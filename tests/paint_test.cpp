@@ -1,7 +1,7 @@
 // The main window as painted: outlines, pictures cut to their elements, the
 // window colour through the icons, opaque and transparent labels, and repaints
 // of only what changed matching a fresh paint.
-#include "platform/Text.h"
+#include "platform/drawing/Text.h"
 #include "support/Board.h"
 #include "support/Golden.h"
 

@@ -6,7 +6,7 @@
 //   render_board picture OUT.ppm [WxH] NAME... plays the clicks, writes a PPM
 #include "support/Board.h"
 
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Text measurement and drawing with the built-in faces: the sizes the window
 // definitions were laid out with, line breaks, bold and clipping.
-#include "platform/Surface.h"
-#include "platform/Text.h"
+#include "platform/drawing/Surface.h"
+#include "platform/drawing/Text.h"
 
 #include <gtest/gtest.h>
 

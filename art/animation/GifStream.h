@@ -1,8 +1,8 @@
 // Writing the animation as one GIF89a stream: a global colour table, the
 // looping extension, then each frame as the rectangle of what changed.
 #pragma once
-#include "platform/Color.h"
-#include "platform/Rect.h"
+#include "platform/drawing/Color.h"
+#include "platform/drawing/Rect.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 // An adaptive colour table made for a set of pictures, with some colours
 // pinned so that the flat colours of the board come through exactly.
 #pragma once
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 #include <unordered_map>
 #include <vector>

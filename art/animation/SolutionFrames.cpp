@@ -2,9 +2,9 @@
 // pieces' drawings, the trip counter, the arrow and, at the end, the win text.
 #include "SolutionFrames.h"
 
-#include "platform/Font.h"
-#include "platform/JpegImage.h"
-#include "platform/Text.h"
+#include "platform/drawing/Font.h"
+#include "platform/pictures/JpegImage.h"
+#include "platform/drawing/Text.h"
 
 #include <fstream>
 #include <iterator>

@@ -2,7 +2,7 @@
 // the seven-crossing solution, drawn in the main window's style on a board of
 // its own, 757 x 500 pixels.
 #pragma once
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 #include <array>
 #include <filesystem>

@@ -17,7 +17,7 @@
 #include "embedded/StickStartJpeg.h"
 #include "embedded/WolfFarJpeg.h"
 #include "embedded/WolfStartJpeg.h"
-#include "platform/StoredPicture.h"
+#include "platform/pictures/StoredPicture.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 
 #include "game/Unit1Form.h"
 #include "game/Unit2.h"
-#include "platform/FormDefinition.h"
+#include "platform/toolkit/FormDefinition.h"
 
 #include <array>
 #include <string>

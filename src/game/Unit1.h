@@ -3,11 +3,11 @@
 // captions of the trip counter, the window colour and three counters kept
 // beside the window.
 #pragma once
-#include "platform/Button.h"
-#include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Shape.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/Image.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/Shape.h"
 
 #include <cstdint>
 #include <string_view>

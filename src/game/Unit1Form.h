@@ -1,6 +1,6 @@
 // The main window's definition: its settings and its 37 elements.
 #pragma once
-#include "platform/FormDefinition.h"
+#include "platform/toolkit/FormDefinition.h"
 
 class TForm1;
 

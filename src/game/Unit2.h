@@ -1,9 +1,9 @@
 // The information window: the rules, the credits, and the way to the solution.
 #pragma once
-#include "platform/Button.h"
-#include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/Image.h"
+#include "platform/toolkit/Label.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 #include "game/Unit3.h"
 
 #include "game/Unit3Form.h"
-#include "platform/FormDefinition.h"
+#include "platform/toolkit/FormDefinition.h"
 
 #include <array>
 #include <utility>

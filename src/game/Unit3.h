@@ -1,10 +1,10 @@
 // The solution window, which plays the solution in a loop under a heading and
 // the exit icon.
 #pragma once
-#include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/RxGIFAnimator.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/Image.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/RxGIFAnimator.h"
 
 #include <string_view>
 

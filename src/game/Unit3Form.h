@@ -1,6 +1,6 @@
 // The solution window's definition.
 #pragma once
-#include "platform/FormDefinition.h"
+#include "platform/toolkit/FormDefinition.h"
 
 class TForm3;
 

@@ -5,7 +5,7 @@
 #include "game/Unit1.h"
 #include "game/Unit2.h"
 #include "game/Unit3.h"
-#include "platform/Application.h"
+#include "platform/toolkit/Application.h"
 
 int RunPasserive(IDesktop& desktop, std::string_view programPath) {
     TApplication app(desktop, programPath);

@@ -1,8 +1,8 @@
 // The program's start-up: the application object, then the three windows in
 // their order, then the event loop until the main window is closed.
 #pragma once
-#include "platform/Application.h"
-#include "platform/Desktop.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Desktop.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 // is no display it says so in one line and ends with a non-zero code.
 #include "art/Pictures.h"
 #include "game/app.h"
-#include "platform/Icon.h"
+#include "platform/pictures/Icon.h"
 #include "platform/sdl/ProgramPath.h"
 #include "platform/sdl/SdlDesktop.h"
 

@@ -7,25 +7,14 @@ set -euo pipefail
 PROGRAM=$(realpath "$1")
 RENDER=$(realpath "$2")
 WORK=$(mktemp -d)
-XVFB_PID=""
-WM_PID=""
 GAME_PID=""
-
-# Stops process $1, forcibly if it does not end within two seconds.
-stop() {
-    kill "$1" 2>/dev/null || return 0
-    for _ in $(seq 20); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -9 "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-}
+X_LOG_DIR=$WORK
+# shellcheck source=../../scripts/x-desktop.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-desktop.sh"
 
 cleanup() {
-    for pid in "$GAME_PID" "$WM_PID" "$XVFB_PID"; do
-        [ -n "$pid" ] && stop "$pid"
-    done
+    [ -z "$GAME_PID" ] || stop_process "$GAME_PID"
+    stop_x_desktop
     [ -n "${KEEP_WORK:-}" ] && echo "kept $WORK" >&2 || rm -rf "$WORK"
     return 0
 }
@@ -41,40 +30,9 @@ fail() {
     exit 1
 }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tenths=$1
-    shift
-    for _ in $(seq "$tenths"); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-start_desktop() {
-    # A display number drawn at random from a wide range, so that tests that
-    # start at the same moment hardly ever meet; a server that finds its
-    # number taken ends at once, and then another number is tried.
-    local n
-    for _ in $(seq 10); do
-        n=$((200 + RANDOM % 800))
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        if wait_for 100 xdpyinfo -display ":$n" && sleep 0.2 && kill -0 "$XVFB_PID" 2>/dev/null; then
-            export DISPLAY=":$n"
-            break
-        fi
-        stop "$XVFB_PID"
-        XVFB_PID=""
-    done
-    [ -n "$XVFB_PID" ] || fail "no X server could be started"
-    openbox >"$WORK/openbox.log" 2>&1 &
-    WM_PID=$!
-    wait_for 200 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "the window manager did not start"
-}
+# A private X server with openbox, on which DISPLAY then points; $1 may give
+# the screen as WxHxDEPTH.
+start_desktop() { start_x_desktop "$@" || fail "no desktop"; }
 
 # Starts the game and waits for its main window; sets GAME_PID and MAIN. A
 # program for another system runs through the command $PASSERIVE_LAUNCHER

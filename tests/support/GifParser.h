@@ -2,8 +2,8 @@
 // one, keeping every field as stored, and decodes the LZW image data itself,
 // so that what giflib reads can be checked against it.
 #pragma once
-#include "platform/Color.h"
-#include "platform/Rect.h"
+#include "platform/drawing/Color.h"
+#include "platform/drawing/Rect.h"
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,6 @@
 #include "support/Windows.h"
 
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 #include <gif_lib.h>
 

@@ -2,9 +2,9 @@
 // shows and hides in memory, a clock the test advances with the timer queue
 // run as the event loop runs it, and a small animation of solid frames.
 #pragma once
-#include "platform/Form.h"
-#include "platform/GifImage.h"
-#include "platform/TimerQueue.h"
+#include "platform/toolkit/Form.h"
+#include "platform/pictures/GifImage.h"
+#include "platform/toolkit/TimerQueue.h"
 #include "platform/headless/ManualClock.h"
 
 #include <cstdint>

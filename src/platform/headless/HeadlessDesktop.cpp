@@ -2,7 +2,7 @@
 // raised window is activated at once, as a window manager would do it.
 #include "platform/headless/HeadlessDesktop.h"
 
-#include "platform/Application.h"
+#include "platform/toolkit/Application.h"
 
 THeadlessWindow::THeadlessWindow(TApplication& app, TForm& form, TFrameInsets frame)
     : TFormWindow(app, form), frame_(frame), outerPos_{form.designLeft, form.designTop} {

@@ -3,9 +3,9 @@
 // surfaces, a clock that only moves when a test (or a wait for a timer) moves
 // it, and events that a test scripts in advance.
 #pragma once
-#include "platform/Desktop.h"
-#include "platform/FormWindow.h"
-#include "platform/Surface.h"
+#include "platform/toolkit/Desktop.h"
+#include "platform/toolkit/FormWindow.h"
+#include "platform/drawing/Surface.h"
 #include "platform/headless/ManualClock.h"
 
 #include <deque>

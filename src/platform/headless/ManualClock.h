@@ -1,6 +1,6 @@
 // A clock that moves only when a test advances it.
 #pragma once
-#include "platform/Clock.h"
+#include "platform/toolkit/Clock.h"
 
 class ManualClock : public IClock {
 public:

@@ -2,7 +2,7 @@
 // handed one at a time to the window they are for.
 #include "platform/sdl/SdlDesktop.h"
 
-#include "platform/Application.h"
+#include "platform/toolkit/Application.h"
 #include "platform/sdl/SdlDesktopImpl.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlText.h"

@@ -1,7 +1,7 @@
 // The real desktop, through SDL2. This header is all that the rest of the
 // program sees of the backend; it names no SDL type.
 #pragma once
-#include "platform/Desktop.h"
+#include "platform/toolkit/Desktop.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // The SDL desktop itself: the video subsystem, the clock, the cursors, the
 // application icon and the event dispatch to the windows.
 #pragma once
-#include "platform/Input.h"
+#include "platform/toolkit/Input.h"
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlWindow.h"
 

@@ -2,7 +2,7 @@
 // only the region that changed is copied to the window and presented.
 #include "platform/sdl/SdlWindow.h"
 
-#include "platform/Application.h"
+#include "platform/toolkit/Application.h"
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlDesktopImpl.h"
 #include "platform/sdl/SdlSystem.h"

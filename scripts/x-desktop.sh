@@ -1,0 +1,91 @@
+# A private X server (Xvfb) with the openbox window manager, for the end-to-end
+# tests, the benchmarks and anything else that needs a real desktop. Source it
+# and call start_x_desktop, or run it as a command:
+#
+#   scripts/x-desktop.sh [--screen WxHxDEPTH] COMMAND...   runs COMMAND on a new desktop
+#
+# start_x_desktop [WxHxDEPTH] exports DISPLAY and sets X_SERVER_PID and X_WM_PID;
+# stop_x_desktop ends both (call it from your exit trap). X_LOG_DIR, if set, keeps
+# the server's and window manager's output there.
+
+# Stops process $1, forcibly if it does not end within two seconds.
+stop_process() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 20); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+    local tenths=$1
+    shift
+    for _ in $(seq "$tenths"); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+X_SERVER_PID=""
+X_WM_PID=""
+
+start_x_desktop() {
+    local screen=${1:-1280x1024x24} server_log=/dev/null wm_log=/dev/null n
+    if [ -n "${X_LOG_DIR:-}" ]; then
+        mkdir -p "$X_LOG_DIR"
+        server_log=$X_LOG_DIR/xvfb.log
+        wm_log=$X_LOG_DIR/openbox.log
+    fi
+    # A display number drawn at random from a wide range, so that desktops
+    # started at the same moment hardly ever meet; a server that finds its
+    # number taken ends at once, and then another number is tried.
+    for _ in $(seq 10); do
+        n=$((200 + RANDOM % 800))
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >"$server_log" 2>&1 &
+        X_SERVER_PID=$!
+        if wait_for 100 xdpyinfo -display ":$n" && sleep 0.2 && kill -0 "$X_SERVER_PID" 2>/dev/null; then
+            export DISPLAY=":$n"
+            break
+        fi
+        stop_process "$X_SERVER_PID"
+        X_SERVER_PID=""
+    done
+    if [ -z "$X_SERVER_PID" ]; then
+        echo "x-desktop: no X server could be started" >&2
+        return 1
+    fi
+    openbox >"$wm_log" 2>&1 &
+    X_WM_PID=$!
+    if ! wait_for 200 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
+        echo "x-desktop: the window manager did not start" >&2
+        return 1
+    fi
+}
+
+stop_x_desktop() {
+    [ -z "$X_WM_PID" ] || stop_process "$X_WM_PID"
+    [ -z "$X_SERVER_PID" ] || stop_process "$X_SERVER_PID"
+    X_WM_PID=""
+    X_SERVER_PID=""
+}
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    set -euo pipefail
+    screen=""
+    if [ "${1:-}" = --screen ]; then
+        screen=$2
+        shift 2
+    fi
+    [ $# -gt 0 ] || { echo "usage: $0 [--screen WxHxDEPTH] COMMAND..." >&2; exit 2; }
+    trap stop_x_desktop EXIT
+    trap 'exit 1' INT TERM
+    start_x_desktop $screen
+    status=0
+    "$@" || status=$?
+    exit $status
+fi

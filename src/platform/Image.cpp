@@ -1,6 +1,0 @@
-// Drawing a picture element; the form has clipped the surface to its rectangle.
-#include "platform/Image.h"
-
-void TImage::Paint(Surface& surface) const {
-    if (const TGraphic* g = picture_.Graphic()) g->Draw(surface, Left(), Top());
-}

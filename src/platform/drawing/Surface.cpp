@@ -1,0 +1,51 @@
+// Clipped pixel writes onto a Surface.
+#include "platform/drawing/Surface.h"
+
+Surface::Surface(int width, int height, TColor fill) { Resize(width, height, fill); }
+
+void Surface::Resize(int width, int height, TColor fill) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, fill);
+    origin_ = {};
+    clip_ = Bounds();
+}
+
+TColor Surface::Pixel(int x, int y) const {
+    if (!Bounds().Contains(x, y)) return clBlack;
+    return Row(y)[x];
+}
+
+void Surface::IntersectClip(const TRect& logical) {
+    clip_ = clip_.Intersect(logical.Offset(origin_.x, origin_.y));
+}
+
+void Surface::SetPixel(int x, int y, TColor c) {
+    const int sx = x + origin_.x, sy = y + origin_.y;
+    if (clip_.Contains(sx, sy)) Row(sy)[sx] = c;
+}
+
+void Surface::FillRect(const TRect& r, TColor c) {
+    const TRect w = Writable(r);
+    for (int y = w.top; y < w.Bottom(); ++y)
+        std::fill_n(Row(y) + w.left, w.width, c);
+}
+
+void Surface::DrawPixels(int x, int y, int w, int h, const std::uint32_t* src, int stride) {
+    const TRect d = Writable({x, y, w, h});
+    const int sx0 = d.left - (x + origin_.x), sy0 = d.top - (y + origin_.y);
+    for (int row = 0; row < d.height; ++row)
+        std::copy_n(src + static_cast<std::size_t>(sy0 + row) * stride + sx0, d.width,
+                    Row(d.top + row) + d.left);
+}
+
+void Surface::DrawRgb24(int x, int y, int w, int h, const std::uint8_t* src, int strideBytes) {
+    const TRect d = Writable({x, y, w, h});
+    const int sx0 = d.left - (x + origin_.x), sy0 = d.top - (y + origin_.y);
+    for (int row = 0; row < d.height; ++row) {
+        const std::uint8_t* p = src + static_cast<std::size_t>(sy0 + row) * strideBytes + sx0 * 3;
+        std::uint32_t* out = Row(d.top + row) + d.left;
+        for (int i = 0; i < d.width; ++i, p += 3)
+            out[i] = RGB(p[0], p[1], p[2]);
+    }
+}

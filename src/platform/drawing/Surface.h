@@ -1,0 +1,77 @@
+// A window's pixels in memory: 0x00RRGGBB words, row by row. Everything the
+// program shows is painted here first; a backend only presents these pixels.
+//
+// Drawing goes through a translation (the origin, which scrolling moves) and a
+// clip rectangle in surface pixels; nothing is ever written outside the clip or
+// the surface, whatever coordinates a caller passes.
+#pragma once
+#include "platform/drawing/Color.h"
+#include "platform/drawing/Rect.h"
+
+#include <cstdint>
+#include <vector>
+
+class Surface {
+public:
+    Surface() = default;
+    Surface(int width, int height, TColor fill = clBlack);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    TRect Bounds() const { return {0, 0, width_, height_}; }
+    void Resize(int width, int height, TColor fill = clBlack);
+
+    // Raw access in surface pixels, ignoring origin and clip.
+    TColor Pixel(int x, int y) const;
+    const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+    std::uint32_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const std::uint32_t* Row(int y) const {
+        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+    }
+
+    // Logical coordinates: surface = logical + origin.
+    TPoint Origin() const { return origin_; }
+    void SetOrigin(TPoint origin) { origin_ = origin; }
+    // The clip, in logical coordinates.
+    TRect Clip() const { return clip_.Offset(-origin_.x, -origin_.y); }
+    // Narrows the clip to `logical` (never widens it).
+    void IntersectClip(const TRect& logical);
+    void ResetClip() { clip_ = Bounds(); }
+
+    void SetPixel(int x, int y, TColor c);
+    void FillRect(const TRect& r, TColor c);
+    // Copies 0x00RRGGBB pixels with `stride` pixels per row.
+    void DrawPixels(int x, int y, int w, int h, const std::uint32_t* src, int stride);
+    // Copies 24-bit RGB pixels with `strideBytes` bytes per row.
+    void DrawRgb24(int x, int y, int w, int h, const std::uint8_t* src, int strideBytes);
+
+private:
+    // The part of logical rectangle `r` that may be written, in surface pixels.
+    TRect Writable(const TRect& r) const { return r.Offset(origin_.x, origin_.y).Intersect(clip_); }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+    TPoint origin_;
+    TRect clip_;
+};
+
+// Narrows a surface's clip (and optionally moves its origin) for one scope.
+class ClipScope {
+public:
+    ClipScope(Surface& s, const TRect& logical) : s_(s), clip_(s.Clip()), origin_(s.Origin()) {
+        s.IntersectClip(logical);
+    }
+    ~ClipScope() {
+        s_.SetOrigin(origin_);
+        s_.ResetClip();
+        s_.IntersectClip(clip_);
+    }
+    ClipScope(const ClipScope&) = delete;
+    ClipScope& operator=(const ClipScope&) = delete;
+
+private:
+    Surface& s_;
+    TRect clip_;
+    TPoint origin_;
+};

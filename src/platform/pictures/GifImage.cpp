@@ -1,0 +1,310 @@
+// Reading a GIF stream with giflib's record-by-record interface, checking every
+// size before anything is allocated, and composing frame pictures from it.
+#include "platform/pictures/GifImage.h"
+
+#include "platform/drawing/Surface.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The bytes giflib reads from, and how far it has come.
+struct MemoryReader {
+    std::span<const std::uint8_t> bytes;
+    std::size_t offset = 0;
+};
+
+int ReadFromMemory(GifFileType* gif, GifByteType* out, int count) {
+    auto* reader = static_cast<MemoryReader*>(gif->UserData);
+    if (count <= 0) return 0;
+    const std::size_t left = reader->bytes.size() - reader->offset;
+    const std::size_t n = std::min(left, static_cast<std::size_t>(count));
+    if (n > 0) std::memcpy(out, reader->bytes.data() + reader->offset, n);
+    reader->offset += n;
+    return static_cast<int>(n);
+}
+
+struct GifCloser {
+    void operator()(GifFileType* gif) const {
+        int error = 0;
+        DGifCloseFile(gif, &error);
+    }
+};
+using GifHandle = std::unique_ptr<GifFileType, GifCloser>;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error("GIF stream: " + what);
+}
+
+[[noreturn]] void FailGiflib(int error, const MemoryReader& reader) {
+    // giflib words its errors for files; say the two common ones our way.
+    std::string text;
+    if (error == D_GIF_ERR_READ_FAILED)
+        text = "the stream ends too soon";
+    else if (error == D_GIF_ERR_NOT_GIF_FILE)
+        text = "no GIF87a or GIF89a signature";
+    else if (const char* t = GifErrorString(error))
+        text = t;
+    else
+        text = "giflib error " + std::to_string(error);
+    Fail(text + " (near byte " + std::to_string(reader.offset) + ")");
+}
+
+std::vector<TColor> ToColors(const ColorMapObject* map) {
+    std::vector<TColor> colors;
+    if (!map) return colors;
+    for (int i = 0; i < map->ColorCount; ++i) {
+        const GifColorType& c = map->Colors[i];
+        colors.push_back(RGB(c.Red, c.Green, c.Blue));
+    }
+    return colors;
+}
+
+// The rows of an image in the order the stream stores them.
+std::vector<int> StoredRowOrder(int height, bool interlaced) {
+    std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(height));
+    if (!interlaced) {
+        for (int y = 0; y < height; ++y)
+            rows.push_back(y);
+        return rows;
+    }
+    static constexpr int Start[] = {0, 4, 2, 1};
+    static constexpr int Step[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass)
+        for (int y = Start[pass]; y < height; y += Step[pass])
+            rows.push_back(y);
+    return rows;
+}
+
+// Everything read so far, handed to the image only once the trailer is reached.
+struct Stream {
+    int width = 0;
+    int height = 0;
+    int background = 0;
+    std::vector<TColor> global;
+    std::vector<TGIFFrame> frames;
+};
+
+class StreamReader {
+  public:
+    explicit StreamReader(std::span<const std::uint8_t> bytes) : reader_{bytes} {}
+
+    Stream Read() {
+        Open();
+        for (;;) {
+            GifRecordType type = UNDEFINED_RECORD_TYPE;
+            Check(DGifGetRecordType(gif_.get(), &type));
+            if (type == IMAGE_DESC_RECORD_TYPE)
+                ReadFrame();
+            else if (type == EXTENSION_RECORD_TYPE)
+                ReadExtension();
+            else if (type == TERMINATE_RECORD_TYPE)
+                break;
+            else
+                Fail("unexpected record (near byte " + std::to_string(reader_.offset) + ")");
+        }
+        return std::move(stream_);
+    }
+
+  private:
+    void Check(int result) {
+        if (result == GIF_ERROR) FailGiflib(gif_->Error, reader_);
+    }
+
+    void Open() {
+        int error = 0;
+        gif_.reset(DGifOpen(&reader_, ReadFromMemory, &error));
+        if (!gif_) FailGiflib(error, reader_);
+        const long w = gif_->SWidth, h = gif_->SHeight;
+        if (w <= 0 || h <= 0) Fail("the logical screen is empty");
+        if (w * h > TGIFImage::MaxScreenPixels)
+            Fail("the logical screen of " + std::to_string(w) + " x " + std::to_string(h) +
+                 " pixels is too large");
+        stream_.width = static_cast<int>(w);
+        stream_.height = static_cast<int>(h);
+        stream_.background = gif_->SBackGroundColor;
+        stream_.global = ToColors(gif_->SColorMap);
+    }
+
+    void ReadExtension() {
+        int code = 0;
+        GifByteType* block = nullptr;
+        Check(DGifGetExtension(gif_.get(), &code, &block));
+        if (code == GRAPHICS_EXT_FUNC_CODE && block) {
+            GraphicsControlBlock gcb{};
+            if (DGifExtensionToGCB(block[0], block + 1, &gcb) == GIF_ERROR)
+                Fail("graphic control extension of " + std::to_string(block[0]) +
+                     " bytes instead of 4");
+            pending_ = gcb;
+        }
+        while (block)
+            Check(DGifGetExtensionNext(gif_.get(), &block));
+    }
+
+    void ReadFrame() {
+        Check(DGifGetImageDesc(gif_.get()));
+        const GifImageDesc& desc = gif_->Image;
+        const int index = static_cast<int>(stream_.frames.size());
+        const TRect place{desc.Left, desc.Top, desc.Width, desc.Height};
+        if (place.IsEmpty()) Fail("frame " + std::to_string(index) + " is empty");
+        if (place.Intersect({0, 0, stream_.width, stream_.height}) != place)
+            Fail("frame " + std::to_string(index) + " lies outside the logical screen");
+        framePixels_ += static_cast<long>(place.width) * place.height;
+        if (index >= TGIFImage::MaxFrames || framePixels_ > TGIFImage::MaxFramePixels)
+            Fail("more frames than an animation may hold");
+
+        TGIFFrame frame;
+        frame.place = place;
+        frame.colors = desc.ColorMap ? ToColors(desc.ColorMap) : stream_.global;
+        if (frame.colors.empty()) Fail("frame " + std::to_string(index) + " has no colour table");
+        frame.delay = pending_.DelayTime;
+        frame.transparentIndex = pending_.TransparentColor;
+        pending_ = NoControl();
+
+        frame.indices.resize(static_cast<std::size_t>(place.width) * place.height);
+        for (int y : StoredRowOrder(place.height, desc.Interlace))
+            Check(DGifGetLine(gif_.get(),
+                              frame.indices.data() + static_cast<std::size_t>(y) * place.width,
+                              place.width));
+        const auto tableSize = frame.colors.size();
+        if (std::any_of(frame.indices.begin(), frame.indices.end(),
+                        [tableSize](std::uint8_t i) { return i >= tableSize; }))
+            Fail("frame " + std::to_string(index) + " uses a colour beyond its table");
+        stream_.frames.push_back(std::move(frame));
+    }
+
+    static GraphicsControlBlock NoControl() {
+        return {DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
+    }
+
+    MemoryReader reader_;
+    GifHandle gif_;
+    Stream stream_;
+    long framePixels_ = 0; // the pixels of all frames so far
+    // The graphic control extension that applies to the next frame.
+    GraphicsControlBlock pending_ = NoControl();
+};
+
+std::uint32_t ReadLe32(const std::uint8_t* p) {
+    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+           std::uint32_t{p[3]} << 24;
+}
+
+} // namespace
+
+void TGIFImage::LoadFromStream(std::span<const std::uint8_t> gif) {
+    Stream s = StreamReader(gif).Read();
+    const std::size_t n = s.frames.size();
+    std::vector<int> restart(n, -1);
+    for (std::size_t k = 0; k < n; ++k) {
+        const TGIFFrame& f = s.frames[k];
+        const bool covers = f.place == TRect{0, 0, s.width, s.height} && f.transparentIndex < 0;
+        restart[k] = covers ? static_cast<int>(k) : (k > 0 ? restart[k - 1] : -1);
+    }
+    screenWidth_ = s.width;
+    screenHeight_ = s.height;
+    backgroundIndex_ = s.background;
+    colorTable_ = std::move(s.global);
+    frames_ = std::move(s.frames);
+    restart_ = std::move(restart);
+    composed_.clear();
+    composedIndex_ = -1;
+}
+
+void TGIFImage::Clear() {
+    *this = TGIFImage();
+}
+
+const TGIFFrame& TGIFImage::Frame(int k) const {
+    if (k < 0 || k >= FrameCount())
+        throw std::out_of_range("GIF image: no frame " + std::to_string(k));
+    return frames_[static_cast<std::size_t>(k)];
+}
+
+TColor TGIFImage::BackgroundColor() const {
+    const auto i = static_cast<std::size_t>(backgroundIndex_);
+    return i < colorTable_.size() ? colorTable_[i] : clBlack;
+}
+
+const std::vector<std::uint32_t>& TGIFImage::FramePicture(int k) const {
+    Frame(k); // checks k
+    if (composedIndex_ == k) return composed_;
+    int from = restart_[static_cast<std::size_t>(k)];
+    if (composedIndex_ >= 0 && composedIndex_ < k && from <= composedIndex_) {
+        from = composedIndex_ + 1; // go on from the picture we have
+    } else if (from < 0) {
+        composed_.assign(static_cast<std::size_t>(screenWidth_) * screenHeight_, BackgroundColor());
+        from = 0;
+    } else {
+        // Frame `from` covers every pixel, so what the buffer held does not matter.
+        composed_.resize(static_cast<std::size_t>(screenWidth_) * screenHeight_);
+    }
+    for (int j = from; j <= k; ++j)
+        LayFrame(j);
+    composedIndex_ = k;
+    return composed_;
+}
+
+void TGIFImage::LayFrame(int k) const {
+    const TGIFFrame& f = frames_[static_cast<std::size_t>(k)];
+    const std::uint8_t* src = f.indices.data();
+    const TColor* colors = f.colors.data();
+    for (int y = 0; y < f.place.height; ++y) {
+        std::uint32_t* out = composed_.data() +
+                             static_cast<std::size_t>(f.place.top + y) * screenWidth_ +
+                             f.place.left;
+        if (f.transparentIndex < 0) {
+            for (int x = 0; x < f.place.width; ++x)
+                out[x] = colors[src[x]];
+        } else {
+            for (int x = 0; x < f.place.width; ++x)
+                if (src[x] != f.transparentIndex) out[x] = colors[src[x]];
+        }
+        src += f.place.width;
+    }
+}
+
+void TGIFImage::DrawFrame(Surface& surface, int x, int y, int k) const {
+    const auto& pixels = FramePicture(k);
+    surface.DrawPixels(x, y, screenWidth_, screenHeight_, pixels.data(), screenWidth_);
+}
+
+void TGIFImage::Draw(Surface& surface, int x, int y) const {
+    if (FrameCount() > 0) DrawFrame(surface, x, y, 0);
+}
+
+void ReadStoredGIFImage(TGIFImage& image, std::span<const std::uint8_t> block) {
+    static constexpr char Name[] = "Image.Data";
+    constexpr std::size_t NameLength = sizeof Name - 1;
+    constexpr std::size_t Header = 1 + NameLength + 1 + 4; // name, value type, block length
+    auto fail = [](const std::string& what) {
+        throw std::runtime_error("stored animation: " + what);
+    };
+    if (block.size() < 1 + NameLength || block[0] != NameLength ||
+        std::memcmp(block.data() + 1, Name, NameLength) != 0)
+        fail("the block does not start with the property name Image.Data");
+    if (block.size() < Header) fail("the block ends inside its header");
+    if (block[1 + NameLength] != 0x0A)
+        fail("the value type is " + std::to_string(block[1 + NameLength]) +
+             " instead of 10 (raw bytes)");
+    const std::uint32_t length = ReadLe32(block.data() + Header - 4);
+    if (length != block.size() - Header)
+        fail("the block length " + std::to_string(length) + " does not match the " +
+             std::to_string(block.size() - Header) + " bytes that follow");
+    if (length < 4) fail("the block is too short to hold the GIF length");
+    const std::uint32_t gifLength = ReadLe32(block.data() + Header);
+    if (gifLength != length - 4)
+        fail("the GIF length " + std::to_string(gifLength) + " does not fill the block of " +
+             std::to_string(length) + " bytes");
+
+    TGIFImage read;
+    if (gifLength > 0) read.LoadFromStream(block.subspan(Header + 4));
+    image = std::move(read);
+}

@@ -1,0 +1,107 @@
+// An animated GIF held in memory: its logical screen, its global colour table and
+// its frames, each with its place and delay, read with giflib. It also composes
+// the picture of any frame the way a player of animations shows it.
+#pragma once
+#include "platform/drawing/Color.h"
+#include "platform/pictures/Picture.h"
+#include "platform/drawing/Rect.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// One image of the stream, as stored: where it lies and what it holds.
+struct TGIFFrame {
+    // Its rectangle in the logical screen; always inside the screen.
+    TRect place;
+    // How long it stays on show, in hundredths of a second, as stored (0 when
+    // the frame has no graphic control extension).
+    int delay = 0;
+    // The colour index that lets the picture beneath show through, or -1.
+    int transparentIndex = -1;
+    // The colours its indices stand for: its local table, else the global one.
+    std::vector<TColor> colors;
+    // place.width * place.height colour indices, row by row from the top,
+    // already put in display order for an interlaced frame.
+    std::vector<std::uint8_t> indices;
+};
+
+// The animation. Reading it is all-or-nothing: a malformed stream throws
+// std::runtime_error saying what is wrong, and leaves the image as it was.
+//
+// Composing: the picture of frame k is frames 0 to k laid in order over the
+// logical screen, each replacing the pixels it covers except its transparent
+// ones. Every frame is left in place after it is shown (the disposal method
+// is not consulted). Pixels that no frame has covered yet show the global
+// table's background colour, or black without a global table.
+class TGIFImage : public TGraphic {
+  public:
+    // The logical screen's size limit in pixels (a guard against absurd
+    // streams; the composed picture is kept in memory).
+    static constexpr long MaxScreenPixels = 4096L * 4096L;
+    // Guards of the same kind on what all the frames hold together.
+    static constexpr int MaxFrames = 4096;
+    static constexpr long MaxFramePixels = 256L * 1024 * 1024;
+
+    // Replaces the contents with the GIF stream `gif`, from its signature
+    // "GIF87a" or "GIF89a" to its trailer; bytes after the trailer are ignored.
+    void LoadFromStream(std::span<const std::uint8_t> gif);
+    // Forgets every frame; the logical screen becomes 0 x 0.
+    void Clear();
+
+    // The logical screen, which every composed picture fills.
+    int ScreenWidth() const { return screenWidth_; }
+    int ScreenHeight() const { return screenHeight_; }
+    int Width() const override { return screenWidth_; }
+    int Height() const override { return screenHeight_; }
+
+    // The global colour table as 0x00RRGGBB, in index order; empty if none.
+    const std::vector<TColor>& ColorTable() const { return colorTable_; }
+    int BackgroundIndex() const { return backgroundIndex_; }
+
+    int FrameCount() const { return static_cast<int>(frames_.size()); }
+    // Frame k as stored. Throws std::out_of_range unless 0 <= k < FrameCount().
+    const TGIFFrame& Frame(int k) const;
+    // Frame k's delay in hundredths of a second, as stored.
+    int Delay(int k) const { return Frame(k).delay; }
+
+    // The composed picture of frame k: ScreenWidth() x ScreenHeight() pixels
+    // as 0x00RRGGBB, row by row. The reference stays valid until the next call
+    // that composes another frame. Throws std::out_of_range for a bad k.
+    //
+    // The last composed picture is kept, so stepping to the next frame lays
+    // just that frame, and stepping back to the start restarts from the last
+    // frame at or before k that covers the whole screen opaquely; a player
+    // that steps once a frame never composes from scratch.
+    const std::vector<std::uint32_t>& FramePicture(int k) const;
+    // Draws the composed picture of frame k with its top-left pixel at (x, y).
+    void DrawFrame(Surface& surface, int x, int y, int k) const;
+    // Draws frame 0's picture, as any graphic draws itself.
+    void Draw(Surface& surface, int x, int y) const override;
+
+  private:
+    void LayFrame(int k) const;
+    TColor BackgroundColor() const;
+
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+    int backgroundIndex_ = 0;
+    std::vector<TColor> colorTable_;
+    std::vector<TGIFFrame> frames_;
+    // For each frame, the frame from which composing it starts afresh: the last
+    // one at or before it that covers the screen with no transparent colour,
+    // or -1 if composing must start from the background.
+    std::vector<int> restart_;
+
+    // The cache of FramePicture: the picture of frame composedIndex_.
+    mutable std::vector<std::uint32_t> composed_;
+    mutable int composedIndex_ = -1;
+};
+
+// Reads an animation control's stored Image.Data block into `image`: the
+// property name (a length byte 10, then "Image.Data"), the value type 0x0A, a
+// 4-byte little-endian block length, then the block itself: a 4-byte
+// little-endian GIF length M and M bytes of GIF stream. M = 0 leaves the image
+// without frames. Throws std::runtime_error, saying what is wrong, for a
+// malformed block or stream; `image` is then unchanged.
+void ReadStoredGIFImage(TGIFImage& image, std::span<const std::uint8_t> block);

@@ -1,0 +1,106 @@
+// The application object: the program's title, its main window (the first
+// form created), the forms it owns, the timers of the user-interface thread and
+// the event loop. It also holds the rules of the windows' lives: placement at
+// the first showing, showing and hiding, close requests and minimising.
+#pragma once
+#include "platform/toolkit/Desktop.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/FormWindow.h"
+#include "platform/drawing/Rect.h"
+#include "platform/toolkit/TimerQueue.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The title made from the program file's path: the name without its folder
+// and without everything from its first dot on, its first letter in upper case
+// and every later letter in lower case (ASCII letters only).
+std::string TitleFromProgramPath(std::string_view path);
+
+// Where a window of outer size `size` goes at its first showing when it is
+// centred on the main window's outer bounds `main`: integer division toward
+// zero, a negative left or top set to 0.
+TPoint MainFormCenter(const TRect& main, int width, int height);
+
+class TApplication {
+  public:
+    TApplication(IDesktop& desktop, std::string_view programPath);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    const std::string& Title() const { return title_; }
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().form.get(); }
+    TTimerQueue& Timers() { return timers_; }
+    IDesktop& Desktop() const { return desktop_; }
+
+    // Creates a form of class T (its constructor reads its definition and runs
+    // its creation handler), gives it a hidden desktop window and sets `ref`,
+    // which is cleared again when the form is destroyed. The first form
+    // created is the main window.
+    template <class T> void CreateForm(T*& ref) {
+        auto form = std::make_unique<T>(nullptr);
+        ref = form.get();
+        Adopt(std::move(form), [&ref] { ref = nullptr; });
+    }
+
+    // Shows the main window, then handles one event at a time, running the due
+    // timers and presenting what changed, until the program is told to end;
+    // then destroys the forms in the reverse order of creation. Returns the
+    // exit code.
+    int Run();
+    void Terminate() { terminated_ = true; }
+    bool Terminated() const { return terminated_; }
+
+    // Reports an error that escaped a handler in a message box titled with the
+    // application title, or on standard error where no box can be shown.
+    void ShowException(const std::exception& e);
+
+    // The rules of the windows, as the desktop windows call on them.
+    void ShowWindow(TFormWindow& w);
+    void HideWindow(TFormWindow& w);
+    void CloseRequested(TFormWindow& w);
+    void WindowActivated(TFormWindow& w);
+    void WindowDeactivated(TFormWindow& w);
+    void WindowMinimised(TFormWindow& w);
+    void WindowRestored(TFormWindow& w);
+
+    // Moves a window to where its placement rule puts it at its first
+    // showing; a desktop that learns the size of the window's frame only once
+    // it is on the screen places it again then.
+    void PlaceAtFirstShowing(TFormWindow& w);
+
+    TFormWindow* ActiveWindow() const { return active_; }
+    // The program's shown windows, bottom first, as far as it knows their order.
+    const std::vector<TFormWindow*>& WindowOrder() const { return order_; }
+
+  private:
+    struct OwnedForm {
+        std::unique_ptr<TForm> form;
+        std::unique_ptr<TFormWindow> window;
+        std::function<void()> clearRef;
+    };
+    void Adopt(std::unique_ptr<TForm> form, std::function<void()> clearRef);
+    bool IsMain(const TFormWindow& w) const;
+    void RaiseInOrder(TFormWindow& w);
+    void DropFromOrder(TFormWindow& w);
+    void PresentAll();
+    void DestroyForms();
+    // Runs `step`, reporting an error that escapes it; the loop goes on.
+    template <class F> void Guarded(F&& step);
+
+    IDesktop& desktop_;
+    std::string title_;
+    TTimerQueue timers_;
+    std::vector<OwnedForm> forms_;
+    std::vector<TFormWindow*> order_;
+    TFormWindow* active_ = nullptr;
+    bool terminated_ = false;
+};
+
+// The one application object of the program, while it exists.
+extern TApplication* Application;

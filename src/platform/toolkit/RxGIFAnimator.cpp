@@ -1,0 +1,109 @@
+// The animated-GIF control's properties, clock and step.
+#include "platform/toolkit/RxGIFAnimator.h"
+
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Form.h"
+#include "platform/drawing/Surface.h"
+
+#include <algorithm>
+#include <utility>
+
+TRxGIFAnimator::TRxGIFAnimator(TForm& form)
+    : TControl(form), timers_(Application ? &Application->Timers() : nullptr) {
+}
+
+TRxGIFAnimator::~TRxGIFAnimator() {
+    StopClock();
+}
+
+void TRxGIFAnimator::SetImage(TGIFImage image) {
+    StopClock();
+    image_ = std::move(image);
+    frameIndex_ = 0;
+    nextDelayMs_ = FrameDelayMs(0);
+    waitDueMs_.reset();
+    AdjustSize();
+    Invalidate();
+    if (animate_) StartClock();
+}
+
+void TRxGIFAnimator::SetTimerQueue(TTimerQueue* timers) {
+    if (timers == timers_) return;
+    StopClock();
+    timers_ = timers;
+    if (animate_) StartClock();
+}
+
+void TRxGIFAnimator::SetAnimate(bool value) {
+    if (value == animate_) return;
+    animate_ = value;
+    if (animate_) {
+        StartClock();
+        if (OnStart) OnStart(this);
+    } else {
+        StopClock();
+        Invalidate();
+        if (OnStop) OnStop(this);
+    }
+}
+
+void TRxGIFAnimator::SetFrameIndex(int value) {
+    if (value == frameIndex_ || value < 0 || value >= FrameCount()) return;
+    frameIndex_ = value;
+    // Only the next wait takes the new length; the running one goes on.
+    nextDelayMs_ = FrameDelayMs(value);
+    Invalidate();
+    if (OnFrameChanged) OnFrameChanged(this);
+}
+
+void TRxGIFAnimator::SetAutoSize(bool value) {
+    autoSize_ = value;
+    AdjustSize();
+}
+
+void TRxGIFAnimator::AdjustSize() {
+    if (autoSize_ && FrameCount() > 0)
+        SetBounds(Left(), Top(), image_.ScreenWidth(), image_.ScreenHeight());
+}
+
+int TRxGIFAnimator::FrameDelayMs(int index) const {
+    if (FrameCount() < 2 || index < 0 || index >= FrameCount()) return 0;
+    return std::clamp(10 * image_.Delay(index), 50, 10000);
+}
+
+void TRxGIFAnimator::StartClock() {
+    // With fewer than two frames the delay is 0 and the clock never runs.
+    if (!timers_ || nextDelayMs_ <= 0 || timer_) return;
+    if (!waitDueMs_) waitDueMs_ = timers_->Clock().NowMs() + nextDelayMs_;
+    timer_ = timers_->Schedule(*waitDueMs_, [this] { WaitEnded(); });
+}
+
+void TRxGIFAnimator::StopClock() {
+    // The wait's end is kept: starting again resumes this wait, not a new one.
+    if (timers_ && timer_) timers_->Cancel(timer_);
+    timer_ = 0;
+}
+
+void TRxGIFAnimator::WaitEnded() {
+    timer_ = 0;
+    waitDueMs_.reset();
+    Step();
+    // The next wait begins once the step has run, as long as the new frame's
+    // delay (or, after a step that did nothing, as long as the last wait).
+    if (!waitDueMs_) waitDueMs_ = timers_->Clock().NowMs() + nextDelayMs_;
+    if (animate_) StartClock();
+}
+
+void TRxGIFAnimator::Step() {
+    if (!Visible() || FrameCount() < 2 || !Form().HandleAllocated()) return;
+    frameIndex_ = frameIndex_ + 1 < FrameCount() ? frameIndex_ + 1 : 0;
+    Invalidate();
+    nextDelayMs_ = FrameDelayMs(frameIndex_);
+    if (OnFrameChanged) OnFrameChanged(this);
+    if (!loop_ && frameIndex_ == 0) SetAnimate(false);
+}
+
+void TRxGIFAnimator::Paint(Surface& surface) const {
+    surface.FillRect(BoundsRect(), Form().Color());
+    if (FrameCount() > 0) image_.DrawFrame(surface, Left(), Top(), frameIndex_);
+}
