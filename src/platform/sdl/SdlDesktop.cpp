@@ -2,10 +2,10 @@
 // handed one at a time to the window they are for.
 #include "platform/sdl/SdlDesktop.h"
 
-#include "platform/toolkit/Application.h"
 #include "platform/sdl/SdlDesktopImpl.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlText.h"
+#include "platform/toolkit/Application.h"
 
 #include <climits>
 #include <stdexcept>

@@ -2,11 +2,11 @@
 // only the region that changed is copied to the window and presented.
 #include "platform/sdl/SdlWindow.h"
 
-#include "platform/toolkit/Application.h"
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlDesktopImpl.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlText.h"
+#include "platform/toolkit/Application.h"
 
 #include <cstring>
 #include <stdexcept>

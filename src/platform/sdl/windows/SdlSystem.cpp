@@ -6,7 +6,8 @@
 #include <SDL_syswm.h>
 #include <windows.h>
 
-void PrepareSystem() {}
+void PrepareSystem() {
+}
 
 Uint32 SecondaryWindowFlags() {
     // SDL would make a window off the task bar a tool window.
