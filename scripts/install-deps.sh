@@ -14,6 +14,8 @@ packages=(
     libgtest-dev libbenchmark-dev libpng-dev gifsicle
     # end-to-end tests on a real X server
     xvfb openbox xdotool wmctrl x11-utils imagemagick xfonts-base
+    # the Debian package and the checks of its files
+    dpkg-dev lintian desktop-file-utils appstream
 )
 if [ "${1:-}" = windows ]; then
     packages+=(

@@ -2,9 +2,9 @@
 // handed one at a time to the window they are for.
 #include "platform/sdl/SdlDesktop.h"
 
+#include "platform/drawing/Windows1252.h"
 #include "platform/sdl/SdlDesktopImpl.h"
 #include "platform/sdl/SdlSystem.h"
-#include "platform/sdl/SdlText.h"
 #include "platform/toolkit/Application.h"
 
 #include <climits>
@@ -116,7 +116,7 @@ void SdlDesktop::Dispatch(const SDL_Event& e) {
     case SDL_QUIT:
         // The session ends or the program was asked to stop: as a close
         // request to the main window.
-        if (main_) main_->CloseRequested();
+        if (main_) main_->App().CloseRequested(*main_);
         break;
     case SDL_WINDOWEVENT:
         if (SdlWindow* w = WindowFor(e.window.windowID)) w->HandleWindowEvent(e.window);

@@ -26,6 +26,7 @@ class SdlWindow : public TFormWindow {
 
     TRect OuterBounds() const override;
     void MoveOuterTo(int left, int top) override;
+    bool FrameKnown() const override;
     void SetShown(bool shown) override;
     bool Shown() const override { return shown_; }
     void BringToFront() override;
@@ -42,15 +43,12 @@ class SdlWindow : public TFormWindow {
 
   private:
     SdlFrame FrameBorders() const;
-    void PlaceAgain();
     void CopyToWindow(const TRect& r);
 
     SdlDesktop& desktop_;
     SDL_Window* window_ = nullptr;
     bool shown_ = false;
     bool everShown_ = false;
-    // Placed before the frame's size was known.
-    bool placeAgain_ = false;
     Surface pixels_;
     bool fullUpdate_ = false;
 };
