@@ -17,11 +17,20 @@ scripts/build-windows.sh -DPASSERIVE_RENDER_BOARD="$render"
 export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all
 # A Wine server of our own for the whole run: starting one costs seconds, and
 # it is stopped at the end however the tests went.
-stop_wine() { wineserver -k 2>/dev/null || true; }
+stop_wine() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+}
 stop_wine
 rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
-mkdir -p "$WINEPREFIX"
 trap stop_wine EXIT
+mkdir -p "$WINEPREFIX"
 wineserver -p
-tests/windows/wine-run.sh
-ctest --test-dir build-windows --output-on-failure --no-tests=error -j"$(nproc)"
+tests/windows/wine-run.sh # makes the prefix
+ctest --test-dir build-windows --output-on-failure --no-tests=error -LE e2e
+# Wine's desktop, once started without a display (by making the prefix),
+# would be the end-to-end tests' desktop too: a new server for them.
+wineserver -k
+wineserver -w
+wineserver -p
+ctest --test-dir build-windows --output-on-failure --no-tests=error -L e2e
