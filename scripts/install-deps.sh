@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, playing and testing Passerive need,
 # and only those that are missing, so a second run costs a second.
 #
-#   scripts/install-deps.sh [PACKAGE...]   also installs the packages named
+#   scripts/install-deps.sh [windows] [PACKAGE...]
+#       windows: also the Windows cross build and Wine; PACKAGE: also those named
 set -euo pipefail
 
 packages=(
@@ -16,6 +17,17 @@ packages=(
     # the Debian package and the checks of its files
     dpkg-dev lintian desktop-file-utils appstream
 )
+if [ "${1:-}" = windows ]; then
+    packages+=(
+        # the cross compilers (posix threads), windres, and the tools that
+        # unpack and build the libraries' Debian source packages
+        gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix mingw-w64-tools
+        binutils-mingw-w64-x86-64 dpkg-dev nasm googletest
+        # running the program and its tests
+        wine wine64
+    )
+    shift
+fi
 
 packages+=("$@")
 

@@ -7,24 +7,15 @@
 #include "game/app.h"
 #include "platform/pictures/Icon.h"
 #include "platform/sdl/ApplicationId.h"
+#include "platform/sdl/ProgramPath.h"
 #include "platform/sdl/SdlDesktop.h"
 
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-// The program file's path, for the application title; the name it was started
-// under where the system does not tell.
-std::string ProgramPath(const char* argv0) {
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n > 0) return std::string(buffer, static_cast<std::size_t>(n));
-    return argv0 ? argv0 : "passerive";
-}
 
 // The application icon MAINICON as pixels. A window without its icon is no
 // reason not to play, so a failure to read it is only reported.

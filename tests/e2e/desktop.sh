@@ -36,9 +36,11 @@ start_desktop() { start_x_desktop "$@" || fail "no desktop"; }
 
 # Starts the game, through the command in the arguments if any (as in
 # "start_game strace -o FILE"), and waits for its main window; sets GAME_PID
-# and MAIN.
+# and MAIN. A program for another system runs through the command
+# $PASSERIVE_LAUNCHER (Wine, for the Windows program), which becomes the
+# program's process.
 start_game() {
-    "$@" "$PROGRAM" >"$WORK/game.out" 2>"$WORK/game.err" &
+    "$@" ${PASSERIVE_LAUNCHER:+"$PASSERIVE_LAUNCHER"} "$PROGRAM" >"$WORK/game.out" 2>"$WORK/game.err" &
     GAME_PID=$!
     wait_for 200 xdotool search --onlyvisible --name '^Passerive et plus\.\.\.$' ||
         fail "the main window did not appear"

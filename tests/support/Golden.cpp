@@ -9,12 +9,6 @@
 #include <sstream>
 #include <stdexcept>
 
-Surface RenderForm(const TForm& form) {
-    Surface s(form.WindowWidth(), form.WindowHeight());
-    form.PaintTo(s, s.Bounds());
-    return s;
-}
-
 void WritePng(const Surface& surface, const std::string& path) {
     std::vector<std::uint8_t> rgb;
     rgb.reserve(surface.Pixels().size() * 3);

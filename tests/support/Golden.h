@@ -8,7 +8,8 @@
 
 #include <string>
 
-// The whole window of `form`, painted afresh.
+// The whole window of `form`, painted afresh (support/RenderForm.cpp, which
+// needs no libpng).
 Surface RenderForm(const TForm& form);
 
 // Writes and reads a surface as a 24-bit PNG file; both throw

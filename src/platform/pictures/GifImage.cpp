@@ -151,7 +151,7 @@ class StreamReader {
         int error = 0;
         gif_.reset(DGifOpen(&reader_, ReadFromMemory, &error));
         if (!gif_) FailGiflib(error, reader_);
-        const long w = gif_->SWidth, h = gif_->SHeight;
+        const std::int64_t w = gif_->SWidth, h = gif_->SHeight;
         if (w <= 0 || h <= 0) Fail("the logical screen is empty");
         if (w * h > TGIFImage::MaxScreenPixels)
             Fail("the logical screen of " + std::to_string(w) + " x " + std::to_string(h) +
@@ -185,7 +185,7 @@ class StreamReader {
         if (place.IsEmpty()) Fail("frame " + std::to_string(index) + " is empty");
         if (place.Intersect({0, 0, stream_.width, stream_.height}) != place)
             Fail("frame " + std::to_string(index) + " lies outside the logical screen");
-        framePixels_ += static_cast<long>(place.width) * place.height;
+        framePixels_ += static_cast<std::int64_t>(place.width) * place.height;
         if (index >= TGIFImage::MaxFrames || framePixels_ > TGIFImage::MaxFramePixels)
             Fail("more frames than an animation may hold");
 
@@ -216,7 +216,7 @@ class StreamReader {
     MemoryReader reader_;
     GifHandle gif_;
     Stream stream_;
-    long framePixels_ = 0; // the pixels of all frames so far
+    std::int64_t framePixels_ = 0; // the pixels of all frames so far
     // The graphic control extension that applies to the next frame.
     GraphicsControlBlock pending_ = NoControl();
 };

@@ -37,11 +37,12 @@ struct TGIFFrame {
 class TGIFImage : public TGraphic {
   public:
     // The logical screen's size limit in pixels (a guard against absurd
-    // streams; the composed picture is kept in memory).
-    static constexpr long MaxScreenPixels = 4096L * 4096L;
+    // streams; the composed picture is kept in memory). Pixel counts are 64-bit:
+    // a long has 32 bits on Windows, too few for 65535 x 65535.
+    static constexpr std::int64_t MaxScreenPixels = 4096 * 4096;
     // Guards of the same kind on what all the frames hold together.
     static constexpr int MaxFrames = 4096;
-    static constexpr long MaxFramePixels = 256L * 1024 * 1024;
+    static constexpr std::int64_t MaxFramePixels = 256 * 1024 * 1024;
 
     // Replaces the contents with the GIF stream `gif`, from its signature
     // "GIF87a" or "GIF89a" to its trailer; bytes after the trailer are ignored.

@@ -5,6 +5,7 @@
 #include "platform/drawing/Windows1252.h"
 #include "platform/sdl/SdlDesktopImpl.h"
 #include "platform/sdl/SdlSession.h"
+#include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/X11Display.h"
 #include "platform/toolkit/Application.h"
 
@@ -27,10 +28,6 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The first click into an inactive window reaches the element under it.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // A real display or none: never the invisible off-screen driver. Wayland
-    // only where the socket of a session is there, so that a missing display
-    // gets one clear message rather than the Wayland library's complaints.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, WaylandSocketExists() ? "x11,wayland" : "x11");
     // The desktop's double-click: within half a second and a few pixels.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, "500");
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
@@ -82,6 +79,7 @@ std::unique_ptr<IDesktop> CreateSdlDesktop(TIconImage icon) {
 
 SdlDesktop::SdlDesktop(TIconImage icon) : iconImage_(std::move(icon)) {
     SetHints();
+    PrepareSystem();
     X11WatchConnection(displayLostReport);
     {
         const SessionBusDisabled noBus;

@@ -6,6 +6,7 @@
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlDesktopImpl.h"
 #include "platform/sdl/X11Display.h"
+#include "platform/sdl/SdlSystem.h"
 #include "platform/toolkit/Application.h"
 
 #include <cstring>
@@ -34,8 +35,7 @@ Uint32 WindowFlags(const TForm& form, bool main) {
         if (FixedButMaximisable(form)) flags |= SDL_WINDOW_RESIZABLE;
         break;
     }
-    // One task-bar entry for the program: the main window's.
-    if (!main) flags |= SDL_WINDOW_SKIP_TASKBAR;
+    if (!main) flags |= SecondaryWindowFlags();
     return flags;
 }
 
@@ -83,8 +83,7 @@ SdlWindow::SdlWindow(TApplication& app, TForm& form, SdlDesktop& desktop, SdlWin
                                WindowFlags(form, groupLeader == nullptr));
     if (!window_) throw std::runtime_error(std::string("cannot make a window: ") + SDL_GetError());
     if (form.borderStyle != TFormBorderStyle::bsNone) desktop_.PutIconOn(window_);
-    // The desktop treats the windows as one program.
-    X11JoinGroup(window_, groupLeader ? groupLeader->window_ : window_);
+    JoinProgram(window_, groupLeader ? groupLeader->window_ : window_);
     if (FixedButMaximisable(form)) {
         fixedSize_ = true;
         SDL_SetWindowMinimumSize(window_, form.clientWidth, form.clientHeight);

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The Windows step of ./check: builds Passerive.exe and its unit tests
+# (scripts/build-windows.sh) and runs them under Wine, in a fresh Wine prefix
+# inside the build tree: the unit tests, and the end-to-end tests on a private
+# X server, compared with the Linux build's test renderer. Run it after the
+# Linux build (build/), whose tests/render_board it uses.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+render=$PWD/build/tests/render_board
+if [ ! -x "$render" ]; then
+    echo "check-windows: $render is missing; build the Linux tests first" >&2
+    exit 1
+fi
+scripts/build-windows.sh -DPASSERIVE_RENDER_BOARD="$render"
+
+export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all
+# A Wine server of our own for the whole run: starting one costs seconds, and
+# it is stopped at the end however the tests went.
+stop_wine() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+}
+stop_wine
+rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
+trap stop_wine EXIT
+mkdir -p "$WINEPREFIX"
+wineserver -p
+tests/windows/wine-run.sh # makes the prefix
+ctest --test-dir build-windows --output-on-failure --no-tests=error -LE e2e
+# Wine's desktop, once started without a display (by making the prefix),
+# would be the end-to-end tests' desktop too: a new server for them.
+wineserver -k
+wineserver -w
+wineserver -p
+ctest --test-dir build-windows --output-on-failure --no-tests=error -L e2e

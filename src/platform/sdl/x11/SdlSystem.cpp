@@ -1,0 +1,22 @@
+// An X11 desktop (or a Wayland one): the windows of the program form one X
+// window group, and the secondary windows keep off the task bar.
+#include "platform/sdl/SdlSystem.h"
+
+#include "platform/sdl/SdlSession.h"
+#include "platform/sdl/X11Display.h"
+
+void PrepareSystem() {
+    // A real display or none: never the invisible off-screen driver. Wayland
+    // only where the socket of a session is there, so that a missing display
+    // gets one clear message rather than the Wayland library's complaints.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, WaylandSocketExists() ? "x11,wayland" : "x11");
+}
+
+Uint32 SecondaryWindowFlags() {
+    // One task-bar entry for the program: the main window's.
+    return SDL_WINDOW_SKIP_TASKBAR;
+}
+
+void JoinProgram(SDL_Window* window, SDL_Window* main) {
+    X11JoinGroup(window, main);
+}
