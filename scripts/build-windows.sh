@@ -11,6 +11,11 @@ scripts/install-deps.sh windows
 prefix=$(scripts/build-windows-libs.sh | tail -1)
 
 build=build-windows
+# The window fonts' strikes are made at build time by a tool that runs here:
+# a native build of it, beside the Windows build.
+cmake -S . -B "$build-host" -DCMAKE_BUILD_TYPE=Release -DPASSERIVE_TESTS=OFF \
+    -DPASSERIVE_BENCH=OFF >/dev/null
+cmake --build "$build-host" --target make_strike -j"$(nproc)" >/dev/null
 # A build made against another prefix starts over, so nothing of the old
 # libraries is left in its cache.
 if [ -f "$build/CMakeCache.txt" ] &&
@@ -19,6 +24,7 @@ if [ -f "$build/CMakeCache.txt" ] &&
 fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPASSERIVE_WERROR=ON -DPASSERIVE_BENCH=OFF \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DPASSERIVE_WINDOWS_PREFIX:PATH="$prefix" \
-    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" "$@" >/dev/null
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DPASSERIVE_MAKE_STRIKE="$PWD/$build-host/tools/make_strike" "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 echo "built $build/Passerive.exe"
