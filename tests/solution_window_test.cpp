@@ -1,11 +1,11 @@
 // The solution window's playback as the player sees it: when each frame comes,
 // what the exit icon, the title bar's close and switching windows do to it.
-#include "game/app.h"
 #include "game/Unit1.h"
 #include "game/Unit2.h"
 #include "game/Unit3.h"
-#include "platform/toolkit/Application.h"
+#include "game/app.h"
 #include "platform/headless/HeadlessDesktop.h"
+#include "platform/toolkit/Application.h"
 #include "support/Windows.h"
 
 #include <gtest/gtest.h>
@@ -148,7 +148,8 @@ TEST_F(SolutionWindow, EveryStepShowsTheComposedFrameUnderTheHeadingAndTheIcon) 
     for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}) {
         time.RunUntil(time.Now() + animator().NextDelayMs());
         ASSERT_EQ(animator().FrameIndex(), k);
-        ASSERT_TRUE(animator().BoundsRect().Intersect(form.DirtyRect()) == animator().BoundsRect());
+        // Only what the step changed is painted again over the last picture.
+        ASSERT_TRUE(animator().BoundsRect().Intersects(form.DirtyRect()));
         form.PaintTo(screen, form.DirtyRect());
         form.ClearDirty();
         const auto& picture = gif.FramePicture(k);

@@ -78,7 +78,8 @@ SdlWindow::SdlWindow(TApplication& app, TForm& form, SdlDesktop& desktop, SdlWin
     if (!window_) throw std::runtime_error(std::string("cannot make a window: ") + SDL_GetError());
     if (form.borderStyle != TFormBorderStyle::bsNone) desktop_.PutIconOn(window_);
     JoinGroup(groupLeader ? groupLeader : this);
-    pixels_.Resize(form.WindowWidth(), form.WindowHeight(), form.Color());
+    // The pixels come with the first presenting: a window that is never
+    // shown never holds them.
 }
 
 SdlWindow::~SdlWindow() {

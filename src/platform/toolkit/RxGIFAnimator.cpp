@@ -1,9 +1,9 @@
 // The animated-GIF control's properties, clock and step.
 #include "platform/toolkit/RxGIFAnimator.h"
 
+#include "platform/drawing/Surface.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Form.h"
-#include "platform/drawing/Surface.h"
 
 #include <algorithm>
 #include <utility>
@@ -97,7 +97,9 @@ void TRxGIFAnimator::WaitEnded() {
 void TRxGIFAnimator::Step() {
     if (!Visible() || FrameCount() < 2 || !Form().HandleAllocated()) return;
     frameIndex_ = frameIndex_ + 1 < FrameCount() ? frameIndex_ + 1 : 0;
-    Invalidate();
+    // Only what the new frame changes is painted again.
+    const TRect changed = image_.ChangedArea(frameIndex_).Offset(Left(), Top());
+    Form().Invalidate(changed.Intersect(BoundsRect()));
     nextDelayMs_ = FrameDelayMs(frameIndex_);
     if (OnFrameChanged) OnFrameChanged(this);
     if (!loop_ && frameIndex_ == 0) SetAnimate(false);
