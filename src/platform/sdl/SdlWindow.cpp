@@ -2,15 +2,15 @@
 // only the region that changed is copied to the window and presented.
 #include "platform/sdl/SdlWindow.h"
 
-#include "platform/toolkit/Application.h"
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlDesktopImpl.h"
 #include "platform/sdl/SdlText.h"
+#include "platform/toolkit/Application.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
-#include <cstring>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -167,42 +167,52 @@ void SdlWindow::BringToFront() {
 
 void SdlWindow::Present() {
     TForm& form = Form();
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    if (w != pixels_.Width() || h != pixels_.Height()) {
-        pixels_.Resize(w, h, form.Color());
-        form.InvalidateAll();
-    }
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target) return;
+    if (UsePixelsOf(target)) form.InvalidateAll();
     const TRect dirty = form.DirtyRect().Intersect(pixels_.Bounds());
     form.ClearDirty();
     if (!dirty.IsEmpty()) {
         form.PaintTo(pixels_, dirty);
-        CopyToWindow(fullUpdate_ ? pixels_.Bounds() : dirty);
+        CopyToWindow(target, fullUpdate_ ? pixels_.Bounds() : dirty);
     } else if (fullUpdate_) {
-        CopyToWindow(pixels_.Bounds());
+        CopyToWindow(target, pixels_.Bounds());
     }
     fullUpdate_ = false;
 }
 
-void SdlWindow::CopyToWindow(const TRect& area) {
-    SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (!target) return;
+// Where the window's own buffer holds pixels as ours are (0x00RRGGBB words, as
+// on every 24- and 32-bit X display), the form paints straight into it and no
+// second copy of the window exists; otherwise into our pixels, converted at
+// each copy. Returns true when the pixels are new and must all be painted.
+bool SdlWindow::UsePixelsOf(SDL_Surface* target) {
+    const bool direct = target->format->format == SDL_PIXELFORMAT_RGB888 &&
+                        target->pitch % 4 == 0 && !SDL_MUSTLOCK(target);
+    auto* buffer = static_cast<std::uint32_t*>(target->pixels);
+    if (direct) {
+        if (pixels_.Borrowed() && pixels_.Row(0) == buffer && pixels_.Width() == target->w &&
+            pixels_.Height() == target->h)
+            return false;
+        pixels_ = Surface(buffer, target->w, target->h, target->pitch / 4);
+        return true;
+    }
+    if (!pixels_.Borrowed() && pixels_.Width() == target->w && pixels_.Height() == target->h)
+        return false;
+    pixels_.Resize(target->w, target->h, Form().Color());
+    return true;
+}
+
+void SdlWindow::CopyToWindow(SDL_Surface* target, const TRect& area) {
     const TRect r = area.Intersect({0, 0, target->w, target->h}).Intersect(pixels_.Bounds());
     if (r.IsEmpty()) return;
-    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-    auto* dst = static_cast<Uint8*>(target->pixels) + r.top * target->pitch +
-                r.left * target->format->BytesPerPixel;
-    const void* src = pixels_.Row(r.top) + r.left;
-    const int srcPitch = pixels_.Width() * 4;
-    if (target->format->format == SDL_PIXELFORMAT_RGB888) {
-        for (int y = 0; y < r.height; ++y)
-            std::memcpy(dst + y * target->pitch, static_cast<const Uint8*>(src) + y * srcPitch,
-                        static_cast<std::size_t>(r.width) * 4);
-    } else {
-        SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGB888, src, srcPitch,
-                          target->format->format, dst, target->pitch);
+    if (!pixels_.Borrowed()) {
+        if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+        auto* dst = static_cast<Uint8*>(target->pixels) + r.top * target->pitch +
+                    r.left * target->format->BytesPerPixel;
+        SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGB888, pixels_.Row(r.top) + r.left,
+                          pixels_.Stride() * 4, target->format->format, dst, target->pitch);
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     }
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     const SDL_Rect rect{r.left, r.top, r.width, r.height};
     SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
 }

@@ -2,8 +2,8 @@
 // with the primitives of showing, moving and raising that the application's
 // window rules are made of.
 #pragma once
-#include "platform/toolkit/FormWindow.h"
 #include "platform/drawing/Surface.h"
+#include "platform/toolkit/FormWindow.h"
 
 #include <SDL.h>
 
@@ -44,7 +44,8 @@ class SdlWindow : public TFormWindow {
     SdlFrame FrameBorders() const;
     void JoinGroup(SdlWindow* leader);
     void PlaceAgain();
-    void CopyToWindow(const TRect& r);
+    bool UsePixelsOf(SDL_Surface* target);
+    void CopyToWindow(SDL_Surface* target, const TRect& r);
 
     SdlDesktop& desktop_;
     SDL_Window* window_ = nullptr;
@@ -52,6 +53,8 @@ class SdlWindow : public TFormWindow {
     bool everShown_ = false;
     // Placed before the frame's size was known.
     bool placeAgain_ = false;
+    // What the form paints into: the window's own buffer where its format
+    // allows, else pixels of our own.
     Surface pixels_;
     bool fullUpdate_ = false;
 };
