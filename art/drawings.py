@@ -1,53 +1,13 @@
-"""The ten drawings, composed as SVG from openmoji's colour art and our own
+"""The drawings, composed as SVG from openmoji's colour art and our own
 shapes, rendered with rsvg-convert, cut tight around the subject and laid on
 their paper. Each function returns the SVG body of one subject in openmoji's
 72-unit space; the far-side drawings are made from the start-side pixels."""
 
 import math
+import re
 import xml.etree.ElementTree as ET
 
-SVG_NS = "http://www.w3.org/2000/svg"
-ET.register_namespace("", SVG_NS)
-
-INK = "#000000"
-
-
-def openmoji_groups(path, recolor=None):
-    """The groups of an openmoji SVG by id ("color", "line", ...), as SVG text
-    with the colours of `recolor` replaced (matched case-insensitively)."""
-    root = ET.parse(path).getroot()
-    groups = {}
-    for g in root:
-        text = ET.tostring(g, encoding="unicode")
-        text = text.replace(' xmlns="%s"' % SVG_NS, "")
-        for old, new in (recolor or {}).items():
-            text = text.replace(old.lower(), new).replace(old.upper(), new)
-        groups[g.get("id")] = text
-    return groups
-
-
-def outlined(shapes, fill, ink_width=2.0):
-    """Shapes drawn as one silhouette with an ink outline: the ink is the same
-    shapes stroked wide underneath, so overlapping parts show no seams."""
-    ink = "".join(s.replace("/>", ' fill="%s" stroke="%s" stroke-width="%.2f" '
-                                   'stroke-linejoin="round"/>' % (INK, INK, 2 * ink_width))
-                  for s in shapes)
-    body = "".join(s.replace("/>", ' fill="%s"/>' % fill) for s in shapes)
-    return ink + body
-
-
-def limb(points, colour, width, ink_width=2.0):
-    """A stroked limb or sleeve with round ends and an ink outline."""
-    d = "M" + " L".join("%.2f,%.2f" % p for p in points)
-    common = 'fill="none" stroke-linecap="round" stroke-linejoin="round"'
-    return ('<path d="%s" %s stroke="%s" stroke-width="%.2f"/>'
-            '<path d="%s" %s stroke="%s" stroke-width="%.2f"/>'
-            % (d, common, INK, width + 2 * ink_width, d, common, colour, width))
-
-
-def polygon_path(points):
-    return '<path d="M' + " L".join("%.2f,%.2f" % p for p in points) + ' Z"/>'
-
+from shapes import INK, SVG_NS, limb, openmoji_groups, outlined, polygon_path
 
 # --- stick ---------------------------------------------------------------
 
@@ -130,7 +90,19 @@ def fire(om):
              '<path d="M44.2,50.5 C45.6,53.6 45.2,57 43.4,59.4 C43,57 43.2,53.8 44.2,50.5 Z" '
              'fill="#E84A5F"/>')
     drops = drop(23.5, 6.5, 2.2) + drop(45.5, 6.0, 2.0) + drop(26.5, 18.5, 1.8) + drop(11.5, 33.0, 2.2)
-    return base + embers + g["color"] + heart + g["line"] + drops
+    # Orange tongues licking up the yellow's sides.
+    tongues = ('<path d="M20.5,58 C18.5,52 19.2,46.5 21.8,42.5 C22.4,47.5 23.8,51 26,54.5 Z" '
+               'fill="#F7A23A"/>'
+               '<path d="M51,57 C53,51.5 52.6,46.5 50.4,42 C49.8,46.8 48.4,50.6 46.4,53.8 Z" '
+               'fill="#F7A23A"/>')
+    # Two charred logs crossing in front of the ember bed.
+    logs = (outlined(['<path d="M17.2,68.2 L52.6,61.6 L53.8,65.6 L18.6,72.4 Z"/>',
+                      '<path d="M19.4,61.4 L54.8,68.4 L53.4,72.4 L18.2,65.4 Z"/>'], "#35261F")
+            + outlined(['<ellipse cx="53.2" cy="63.6" rx="1.5" ry="2.1"/>',
+                        '<ellipse cx="18.8" cy="63.4" rx="1.5" ry="2.1"/>'], "#8A6446")
+            + '<path d="M24,67.6 L30,66.4 M40,64 L46,62.8 M27,64.6 L33,65.8 M41,68.2 L47,69.4" '
+            'fill="none" stroke="#C2452E" stroke-width="0.9" stroke-linecap="round"/>')
+    return base + embers + g["color"] + tongues + heart + g["line"] + logs + drops
 
 
 # --- ferryman ------------------------------------------------------------
@@ -153,28 +125,37 @@ def ferryman(om):
     # The boy's shoulders belong to his bust; we keep only his head.
     head_color = g["hair"] + g["skin"]
     line = ET.fromstring('<g xmlns="%s">%s</g>' % (SVG_NS, g["line"]))[0]
+    def text(elements):
+        return "".join(ET.tostring(el, encoding="unicode").replace(' xmlns="%s"' % SVG_NS, "")
+                       for el in elements)
     kept = [el for el in line if "M54,60" not in (el.get("d") or "")]
-    head_line = "".join(ET.tostring(el, encoding="unicode").replace(' xmlns="%s"' % SVG_NS, "")
-                        for el in kept)
-    spikes = ('<path d="M23.2,24 L21.5,15 L26.5,17.5 L27.5,9.5 L32,14.5 L35.5,7 L38.5,13.8 '
-              'L43.5,8.5 L44,15.5 L50,13 L48,21 C42,14 30,14 23.2,24 Z" fill="%s" stroke="%s" '
-              'stroke-width="2" stroke-linejoin="round"/>' % (HAIR, INK))
+    # The eyes and the smile move to the right: he looks where he goes.
+    is_face = [(el.get("d") or "").startswith(("M42,33", "M34,33", "M32.8,39.2")) for el in kept]
+    head_line = text(el for el, f in zip(kept, is_face) if not f)
+    face_line = text(el for el, f in zip(kept, is_face) if f)
+    spikes = ('<path d="M23.2,24 L20,16.5 L26,17.8 L25.5,10.5 L31.5,14.2 L33.5,6.5 L38.2,13 '
+              'L44.5,7.2 L44.6,14.6 L51.5,12.2 L48.4,20.6 C42,14 30,14 23.2,24 Z" fill="%s" '
+              'stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % (HAIR, INK))
     tufts = ('<path d="M30,18 L33,14.5 M38,17.5 L40.5,13 M27,21 L28.5,17" fill="none" '
              'stroke="#8E6435" stroke-width="1" stroke-linecap="round"/>')
     cheeks = ('<circle cx="28.7" cy="39" r="2.4" fill="#F08C8C" opacity="0.85"/>'
-              '<circle cx="43.4" cy="39" r="2.4" fill="#F08C8C" opacity="0.85"/>')
+              '<circle cx="42.8" cy="39" r="2" fill="#F08C8C" opacity="0.85"/>')
     # Legs first, so that the jacket overlaps the hips.
-    back_leg = [(31, 76), (26, 88), (20, 99)]
-    front_leg = [(41, 76), (46, 88), (52, 99)]
+    # Striding: the leg on the right forward with its knee bent, the other
+    # stretched back with the heel of its boot lifted.
+    back_leg = [(32, 76), (26.5, 87.5), (20.5, 97)]
+    front_leg = [(40.5, 76), (47.5, 86), (49, 98.5)]
     legs = limb(back_leg, TROUSERS, 8.5) + limb(front_leg, TROUSERS, 8.5)
-    turnups = (limb([(21.6, 96.2), (19.4, 100.3)], TURNUPS, 9.5, 1.5)
-               + limb([(51, 96), (53, 100.2)], TURNUPS, 9.5, 1.5))
+    turnups = (limb([(22.2, 94.2), (20.2, 97.8)], TURNUPS, 9.5, 1.5)
+               + limb([(48.8, 95.4), (49.1, 99.4)], TURNUPS, 9.5, 1.5))
     boots = ('<path d="M13.5,101 C13.5,99.5 15,98.8 17,99 L24.5,99.6 C26,101 27.8,102 29,103.2 '
              'C29.5,104.6 28.5,105.5 27,105.5 L14.5,105.5 C13.5,105.5 13.2,104 13.5,101 Z" '
-             'fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % (BOOTS, INK)
+             'fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round" '
+             'transform="translate(-0.5,-3.2) rotate(24 21 102)"/>' % (BOOTS, INK)
              + '<path d="M47.5,101 C47.5,99.5 49,98.8 51,99 L56,99.3 C58.5,100.3 61.8,101.4 63,103 '
              'C63.6,104.6 62.5,105.5 61,105.5 L48.5,105.5 C47.5,105.5 47.2,104 47.5,101 Z" '
-             'fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % (BOOTS, INK))
+             'fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round" '
+             'transform="translate(-3,0)"/>' % (BOOTS, INK))
     torso_shirt = ('<path d="M29,48 L43,48 L45,78 L27,78 Z" fill="%s" stroke="%s" '
                    'stroke-width="2" stroke-linejoin="round"/>' % (SHIRT, INK))
     jacket = ('<path d="M27.5,47.5 C24,48.5 22.5,51 22.8,55 L24.5,80 L33.5,80.5 L33,58 L31,48 Z" '
@@ -198,34 +179,16 @@ def ferryman(om):
                   'C68.3,54.2 68.2,56.8 66.5,57 L64.5,57 C63.5,57 63.3,51.3 64.5,51.2 Z" '
                   'fill="%s" stroke="%s" stroke-width="1.6" stroke-linejoin="round"/>'
                   % (SKIN, INK))
-    head = spikes + head_color + head_line + tufts + cheeks
+    ear = outlined(['<ellipse cx="24.8" cy="37" rx="2.2" ry="2.8"/>'], SKIN)
+    features = ('<path d="M29.6,28.9 C30.9,28 32.8,27.9 34.2,28.7 M37.8,28.7 C39.2,27.9 41.1,28 '
+                '42.4,28.9" fill="none" stroke="#8E6435" stroke-width="1.1" '
+                'stroke-linecap="round"/>'
+                '<path d="M36.8,34.2 C38.4,35.4 38.4,36.5 36.6,36.8" fill="none" stroke="%s" '
+                'stroke-width="0.8" stroke-linecap="round"/>' % INK)
+    face = '<g transform="translate(1.8,0)">%s%s</g>' % (face_line, features)
+    head = ear + spikes + head_color + head_line + tufts + cheeks + face
     return (legs + turnups + boots + hip_arm + torso_shirt + jacket + neck + collar + hip_hand
             + point_arm + cuff + point_hand + head)
-
-
-# --- wolf ----------------------------------------------------------------
-
-def wolf(om):
-    """openmoji's trotting dog, turned into a grey wolf with an open pink
-    mouth, teeth, a black nose and an eye. It faces left, as drawn."""
-    g = openmoji_groups(om + "/1F415.svg", {"#f4aa41": "#A6A9AD", "#e27022": "#7C8086"})
-    belly = ('<path d="M27,44.5 C33,46 42,45.5 47.5,43 L47,41 C41,43 33,43.5 27.5,42.5 Z" '
-             'fill="#D5D7DA"/>')
-    mouth = ('<path d="M5.4,21.4 L15.2,22.4 L9.6,27.4 C8,27.9 6.4,27.4 5.6,25.8 Z" '
-             'fill="#E36A80" stroke="%s" stroke-width="1.3" stroke-linejoin="round"/>' % INK
-             + '<path d="M7,21.7 L7.7,23.6 L8.4,21.8 Z M9.4,22 L10.1,23.9 L10.8,22.1 Z '
-             'M11.8,22.2 L12.4,23.8 L13,22.3 Z M7.2,26.7 L7.8,24.9 L8.6,26.9 Z" fill="#FFFFFF" '
-             'stroke="%s" stroke-width="0.35" stroke-linejoin="round"/>' % INK)
-    saddle = ('<path d="M24.5,27.6 C32,28 40,28.2 46.5,27.8 L50.5,27.6 C50,29.2 49,30.4 47.5,30.8 '
-              'C40,31.8 31,31.6 25.5,30.6 Z" fill="#7C8086"/>')
-    nose = '<circle cx="6.3" cy="20.6" r="1.5" fill="%s"/>' % INK
-    eye = ('<ellipse cx="14.6" cy="17.6" rx="1.2" ry="1.0" fill="#F2D24B" stroke="%s" '
-           'stroke-width="0.6"/><circle cx="14.4" cy="17.6" r="0.5" fill="%s"/>' % (INK, INK))
-    ear = ('<path d="M18.2,12.6 L17,8.5 L20.8,11.6 Z" fill="#7C8086" stroke="%s" '
-           'stroke-width="1.4" stroke-linejoin="round"/>' % INK)
-    fur = ('<path d="M29,28 L31,26.5 M34,28 L36,26.8 M39,28 L41,26.8 M51,27.5 L53.5,26" '
-           'fill="none" stroke="#6C7076" stroke-width="0.9" stroke-linecap="round"/>')
-    return ear + g["color"] + saddle + belly + fur + g["line"] + mouth + nose + eye
 
 
 # --- goat ----------------------------------------------------------------
@@ -234,6 +197,23 @@ def goat(om):
     """openmoji's goat in a pale tan coat with brown patches, a beard, a grin
     and an eye. It faces left, as drawn."""
     g = openmoji_groups(om + "/1F410.svg", {"#a57939": "#E6D0A6", "#6a462f": "#8C5A30"})
+    # Our own short horns and short upright tail replace openmoji's long
+    # swept-back horn and long hanging tail.
+    colour = re.sub(r'<path[^>]*d="m(?:64\.9627,26\.5021|14\.5877,17\.9605)[^>]*/>', "",
+                    g["color"])
+    line = g["line"].replace(
+        "c0,0,5.931-8.4085,12.4626-.6006", "").replace(
+        ",0,0,1.7267.5255,2.7778-2.3274,1.0511-2.8529,3.6037-3.2283,3.6037-3.2283",
+        " C58.9,32.6 59.6,34.6 58.38,36.18")
+    hind = ('<path d="M58.38,36.18 C57.6,39.5 56.6,43 56.04,46.52" fill="none" stroke="%s" '
+            'stroke-width="2" stroke-linecap="round"/>' % INK)
+    rump = '<path d="M55,30.5 C57.5,31.2 59.2,33 58.6,36.4 L54,37 Z" fill="#E6D0A6"/>'
+    tail = outlined(['<path d="M55.6,32.4 C56.2,29.2 57.6,26.4 60.6,24.6 C61,27.4 60.2,30.4 '
+                     '58.6,33 Z"/>'], "#9A6A3C")
+    horn = outlined(['<path d="M14.2,18.6 C14.4,14.8 17,11.6 21.8,10.8 C19.4,12.6 18.2,15 '
+                     '18.4,18.2 Z"/>'], "#8C5A30")
+    rings = ('<path d="M15.3,15.6 L17.4,16.4 M16.6,13.4 L18.6,14.6" fill="none" stroke="#5E3A1E" '
+             'stroke-width="0.7" stroke-linecap="round"/>')
     patches = ('<path d="M38,31.2 C42,30 47,30.8 48.5,33.5 C49.5,36.5 45.5,39 41.5,38.2 '
                'C38.5,37.6 36,34 38,31.2 Z" fill="#A9713F" opacity="0.9"/>'
                '<path d="M29,36.5 C31.5,35 34,36.5 33.5,39.5 C33,42 30,42.5 28.8,40.5 '
@@ -242,8 +222,10 @@ def goat(om):
                'C19,28.6 18,25.5 19,24 Z" fill="#A9713F" opacity="0.9"/>'
                '<path d="M52,33 C54.5,32.5 56,34.5 55,37 C54,38.8 51.5,38.5 51,36.5 Z" '
                'fill="#A9713F" opacity="0.9"/>')
-    beard = ('<path d="M9.6,27.4 L10.2,32.5 L11.4,28.6 L12.4,31.6 L12.8,27.2 Z" fill="#EDE3CF" '
-             'stroke="%s" stroke-width="1" stroke-linejoin="round"/>' % INK)
+    beard = ('<path d="M9.2,27 C9.4,29.6 10,31.8 11,33.6 C11.5,31.6 12.4,29.4 13,27 Z" '
+             'fill="#B89A6C" stroke="%s" stroke-width="1" stroke-linejoin="round"/>' % INK
+             + '<path d="M10.6,28.2 L11,31.6 M11.8,28 L11.6,30.4" fill="none" stroke="#7A5E3A" '
+             'stroke-width="0.6" stroke-linecap="round"/>')
     grin = ('<path d="M7.6,24.6 C8.8,25.8 10.6,25.8 12,24.8" fill="none" stroke="%s" '
             'stroke-width="1" stroke-linecap="round"/>' % INK
             + '<path d="M8.6,25.2 L8.9,26 M10,25.5 L10.1,26.3 M11.2,25.3 L11.3,26" '
@@ -252,7 +234,8 @@ def goat(om):
            'stroke-width="0.6"/><rect x="13.5" y="20.1" width="1.6" height="0.6" fill="%s"/>'
            % (INK, INK))
     nostril = '<circle cx="7.6" cy="22.4" r="0.55" fill="%s"/>' % INK
-    return g["color"] + patches + beard + g["line"] + grin + eye + nostril
+    return (tail + colour + rump + patches + beard + line + hind + horn + rings + grin + eye
+            + nostril)
 
 
 # --- cabbage -------------------------------------------------------------
@@ -277,11 +260,13 @@ def cabbage():
     head = ('<path d="M15.5,19 C15.5,8 25,2.8 36,2.8 C47,2.8 56.5,8 56.5,19 C56.5,25 52,29 '
             '46,30.5 C40,31.5 32,31.5 26,30.5 C20,29 15.5,25 15.5,19 Z" fill="#DDEC9C" '
             'stroke="%s" stroke-width="1.4" stroke-linejoin="round"/>' % INK)
-    crown = ('<path d="M21,13 C26,6.5 42,5.5 50,12 M18.5,20 C23,13 33,11.5 40,14 '
-             'M33,13.5 C41,11.5 50,14 53.5,20.5 M24,26 C28,20 38,19 46,22" fill="none" '
+    # The inner leaves wrap the head, their edges sweeping up over its top.
+    crown = ('<path d="M17.5,21 C18.5,11 28,5.5 40.5,7.5 M54.5,21.5 C53.5,12 45,6.5 33,9.5 '
+             'M24,29.5 C21.5,21 27,13 37,12.5 M48,29.5 C50,22 46.5,15.5 39,14.5" fill="none" '
              'stroke="%s" stroke-width="1.1" stroke-linecap="round"/>' % INK
-             + '<path d="M36,29 C35,24 36,19 38.5,14.5 M29,28 C27.5,24 27.5,20 29.5,17" '
-             'fill="none" stroke="#B9D273" stroke-width="1" stroke-linecap="round"/>')
+             + '<path d="M36,30 C34.5,24 35.5,19 38,15.5 M30,29.5 C28.5,25 29,21 31,18 '
+             'M42.5,29.5 C44,25 43.6,21 42,18.5" fill="none" stroke="#BCD677" stroke-width="1" '
+             'stroke-linecap="round"/>')
     edges = ""
     for side in (-1, 1):
         pts = [(36 + side * (19 + 14 * t), 31 - 15 * t ** 1.2 + 0.9 * math.sin(t * 18))

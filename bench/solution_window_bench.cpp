@@ -17,7 +17,6 @@ namespace {
 void BM_SolutionWindowStep(benchmark::State& state) {
     THeadlessDesktop desktop;
     TApplication app(desktop, "passerive");
-    Application = &app;
     CreatePasseriveForms(app);
     Form3->Show();
     THeadlessWindow& window = *desktop.windows.at(2);
@@ -29,7 +28,6 @@ void BM_SolutionWindowStep(benchmark::State& state) {
         benchmark::DoNotOptimize(window.Screen().Pixels().data());
     }
     state.counters["frame"] = Form3->RxGIFAnimator1->FrameIndex();
-    Application = nullptr;
 }
 BENCHMARK(BM_SolutionWindowStep)->Unit(benchmark::kMicrosecond);
 

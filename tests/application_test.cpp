@@ -60,11 +60,7 @@ class RecordingForm : public TForm {
 // The three game windows on the in-memory desktop, as the program starts them.
 class GameDesktop : public ::testing::Test {
   protected:
-    GameDesktop() : app(desktop, "/usr/games/passerive") {
-        Application = &app;
-        CreatePasseriveForms(app);
-    }
-    ~GameDesktop() override { Application = nullptr; }
+    GameDesktop() : app(desktop, "/usr/games/passerive") { CreatePasseriveForms(app); }
 
     THeadlessWindow& Window(int i) { return *desktop.windows.at(i); }
     // Runs the loop over the scripted events and a final close request.

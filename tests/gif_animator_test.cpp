@@ -17,7 +17,6 @@ class Animator : public ::testing::Test {
         form.clientHeight = 20;
         form.SetColor(clFuchsia);
         animator.SetBounds(3, 2, 1, 1);
-        animator.SetTimerQueue(&time.timers);
     }
     void load(std::vector<int> delaysCs) {
         animator.SetImage(SolidAnimation(delaysCs));
@@ -26,7 +25,7 @@ class Animator : public ::testing::Test {
 
     ManualTime time;
     TForm form;
-    MemoryWindow window{form};
+    MemoryWindow window{form, &time};
     TRxGIFAnimator& animator = form.CreateControl<TRxGIFAnimator>("RxGIFAnimator1");
 };
 
@@ -119,10 +118,10 @@ TEST_F(Animator, AStepDoesNothingWhenHiddenOrWithoutAWindowButTheClockGoesOn) {
     time.RunUntil(2500);
     EXPECT_EQ(animator.FrameIndex(), 0);
     animator.Show();
-    form.SetWindow(nullptr);
+    form.SetHost(nullptr, &time.timers); // the window goes, the timers stay
     time.RunUntil(3500);
     EXPECT_EQ(animator.FrameIndex(), 0);
-    form.SetWindow(&window);
+    form.SetHost(&window, &time.timers);
     // The waits kept their rhythm: the next step is at 4000.
     time.RunUntil(3999);
     EXPECT_EQ(animator.FrameIndex(), 0);

@@ -22,7 +22,6 @@ class SolutionWindow : public ::testing::Test {
   protected:
     SolutionWindow() {
         Form3 = &form;
-        animator().SetTimerQueue(&time.timers);
         animator().OnFrameChanged = [this](TObject*) {
             steps.emplace_back(time.Now(), animator().FrameIndex());
         };
@@ -32,7 +31,7 @@ class SolutionWindow : public ::testing::Test {
     TRxGIFAnimator& animator() { return *form.RxGIFAnimator1; }
     void clickExitIcon() { form.Image1->Click(); }
     // The title bar's close button: the window is hidden and no handler runs.
-    void closeFromTitleBar() { window.Hide(); }
+    void closeFromTitleBar() { window.HideForm(form); }
     // The steps logged from `from` ms on.
     Steps stepsFrom(std::int64_t from) const {
         Steps out;
@@ -43,7 +42,7 @@ class SolutionWindow : public ::testing::Test {
 
     ManualTime time;
     TForm3 form{nullptr};
-    MemoryWindow window{form};
+    MemoryWindow window{form, &time};
     Steps steps;
 };
 
@@ -179,7 +178,6 @@ TEST_F(SolutionWindow, EveryStepShowsTheComposedFrameUnderTheHeadingAndTheIcon) 
 TEST(SolutionWindowInTheProgram, PlaysOnTheApplicationsClockUntilTheProgramEnds) {
     THeadlessDesktop desktop;
     TApplication app(desktop, "passerive");
-    Application = &app;
     CreatePasseriveForms(app);
     desktop.Post([] {
         Form1->Image3->Click();
@@ -191,7 +189,6 @@ TEST(SolutionWindowInTheProgram, PlaysOnTheApplicationsClockUntilTheProgramEnds)
         desktop.windows[0]->CloseRequested();
     });
     EXPECT_EQ(app.Run(), 0);
-    Application = nullptr;
     EXPECT_EQ(frameAt5500, 5);
     EXPECT_FALSE(app.Timers().NextDueMs().has_value());
 }

@@ -4,29 +4,20 @@
 #include "art/Animation.h"
 
 #include "embedded/SolutionAnimationGif.h"
+#include "platform/pictures/LittleEndian.h"
+#include "platform/pictures/StoredBlock.h"
 
-#include <string_view>
 #include <vector>
 
 namespace art {
 
 namespace {
 
+// The block holds the GIF stream's length, then the stream.
 std::vector<std::uint8_t> StoredBlock(std::span<const std::uint8_t> gif) {
-    constexpr std::string_view Name = "Image.Data";
-    std::vector<std::uint8_t> block;
-    block.reserve(1 + Name.size() + 1 + 8 + gif.size());
-    block.push_back(static_cast<std::uint8_t>(Name.size()));
-    block.insert(block.end(), Name.begin(), Name.end());
-    block.push_back(0x0A); // a block of raw bytes follows
-    auto le32 = [&block](std::size_t v) {
-        for (int i = 0; i < 4; ++i)
-            block.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    le32(gif.size() + 4); // the block: the GIF length, then the stream
-    le32(gif.size());
-    block.insert(block.end(), gif.begin(), gif.end());
-    return block;
+    std::vector<std::uint8_t> length;
+    AppendLe32(length, static_cast<std::uint32_t>(gif.size()));
+    return WriteStoredBlock("Image.Data", {length, gif});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/Unit1Form.h"
 #include "game/Unit2.h"
 #include "platform/toolkit/FormDefinition.h"
+#include "platform/toolkit/PublishedMethods.h"
 
 #include <array>
 #include <string>
@@ -58,8 +59,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 }
 
 TNotifyEvent TForm1::MethodAddress(std::string_view name) {
-    using Handler = void (TForm1::*)(TObject*);
-    static constexpr std::array<std::pair<std::string_view, Handler>, 9> Published = {{
+    static constexpr PublishedMethods<TForm1, 9> Published = {{
         {"DClick", &TForm1::DClick},
         {"ArrDClick", &TForm1::ArrDClick},
         {"FormCreate", &TForm1::FormCreate},
@@ -70,9 +70,7 @@ TNotifyEvent TForm1::MethodAddress(std::string_view name) {
         {"Button1Click", &TForm1::Button1Click},
         {"Image3Click", &TForm1::Image3Click},
     }};
-    for (const auto& [n, handler] : Published)
-        if (n == name) return [this, handler](TObject* sender) { (this->*handler)(sender); };
-    return {};
+    return FindPublishedMethod(*this, Published, name);
 }
 
 TControl* TForm1::Element(std::string_view name) const {

@@ -4,9 +4,9 @@
 #include "game/Unit2Form.h"
 #include "game/Unit3.h"
 #include "platform/toolkit/FormDefinition.h"
+#include "platform/toolkit/PublishedMethods.h"
 
 #include <array>
-#include <utility>
 
 TForm2* Form2 = nullptr;
 
@@ -17,14 +17,11 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
 }
 
 TNotifyEvent TForm2::MethodAddress(std::string_view name) {
-    using Handler = void (TForm2::*)(TObject*);
-    static constexpr std::array<std::pair<std::string_view, Handler>, 2> Published = {{
+    static constexpr PublishedMethods<TForm2, 2> Published = {{
         {"Image1Click", &TForm2::Image1Click},
         {"Button1Click", &TForm2::Button1Click},
     }};
-    for (const auto& [n, handler] : Published)
-        if (n == name) return [this, handler](TObject* sender) { (this->*handler)(sender); };
-    return {};
+    return FindPublishedMethod(*this, Published, name);
 }
 
 void TForm2::Image1Click(TObject* /*Sender*/) {

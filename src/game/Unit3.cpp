@@ -4,9 +4,9 @@
 
 #include "game/Unit3Form.h"
 #include "platform/toolkit/FormDefinition.h"
+#include "platform/toolkit/PublishedMethods.h"
 
 #include <array>
-#include <utility>
 
 TForm3* Form3 = nullptr;
 
@@ -17,14 +17,11 @@ TForm3::TForm3(TComponent* owner) : TForm(owner) {
 }
 
 TNotifyEvent TForm3::MethodAddress(std::string_view name) {
-    using Handler = void (TForm3::*)(TObject*);
-    static constexpr std::array<std::pair<std::string_view, Handler>, 2> Published = {{
+    static constexpr PublishedMethods<TForm3, 2> Published = {{
         {"FormActivate", &TForm3::FormActivate},
         {"Image1Click", &TForm3::Image1Click},
     }};
-    for (const auto& [n, handler] : Published)
-        if (n == name) return [this, handler](TObject* sender) { (this->*handler)(sender); };
-    return {};
+    return FindPublishedMethod(*this, Published, name);
 }
 
 void TForm3::FormActivate(TObject* /*Sender*/) {

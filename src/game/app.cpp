@@ -9,10 +9,6 @@
 
 int RunPasserive(IDesktop& desktop, std::string_view programPath) {
     TApplication app(desktop, programPath);
-    struct Current {
-        explicit Current(TApplication& a) { Application = &a; }
-        ~Current() { Application = nullptr; }
-    } current(app);
     CreatePasseriveForms(app);
     return app.Run();
 }

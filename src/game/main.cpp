@@ -3,6 +3,7 @@
 #include "art/Pictures.h"
 #include "game/app.h"
 #include "platform/pictures/Icon.h"
+#include "platform/sdl/ApplicationId.h"
 #include "platform/sdl/SdlDesktop.h"
 
 #include <cstdio>
@@ -38,6 +39,8 @@ TIconImage ApplicationIcon() {
 int main(int /*argc*/, char** argv) {
     std::unique_ptr<IDesktop> desktop;
     try {
+        // The id that the menu entry installed with the program names.
+        UseApplicationId(PASSERIVE_APP_ID);
         desktop = CreateSdlDesktop(ApplicationIcon());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "passerive: %s\n", e.what());

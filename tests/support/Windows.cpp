@@ -4,12 +4,12 @@
 
 #include <gif_lib.h>
 
-void MemoryWindow::Show() {
+void MemoryWindow::ShowForm(TForm&) {
     form_.SetVisibleFlag(true);
     if (!form_.Active()) form_.Activate();
 }
 
-void MemoryWindow::Hide() {
+void MemoryWindow::HideForm(TForm&) {
     form_.SetVisibleFlag(false);
     form_.Deactivate();
 }

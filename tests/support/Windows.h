@@ -10,19 +10,6 @@
 #include <cstdint>
 #include <vector>
 
-// A desktop window in memory: showing makes the form visible and active,
-// hiding makes it invisible and inactive.
-class MemoryWindow : public IFormWindow {
-  public:
-    explicit MemoryWindow(TForm& form) : form_(form) { form.SetWindow(this); }
-    ~MemoryWindow() override { form_.SetWindow(nullptr); }
-    void Show() override;
-    void Hide() override;
-
-  private:
-    TForm& form_;
-};
-
 // The event loop's timers on a clock that moves only when told.
 struct ManualTime {
     ManualClock clock;
@@ -30,6 +17,21 @@ struct ManualTime {
     // Moves the clock to `ms` (absolute), running each timer when it is due.
     void RunUntil(std::int64_t ms);
     std::int64_t Now() const { return clock.NowMs(); }
+};
+
+// A desktop window in memory on those timers: showing makes the form visible
+// and active, hiding makes it invisible and inactive.
+class MemoryWindow : public IFormHost {
+  public:
+    MemoryWindow(TForm& form, ManualTime* time = nullptr) : form_(form) {
+        form.SetHost(this, time ? &time->timers : nullptr);
+    }
+    ~MemoryWindow() override { form_.SetHost(nullptr, nullptr); }
+    void ShowForm(TForm& form) override;
+    void HideForm(TForm& form) override;
+
+  private:
+    TForm& form_;
 };
 
 // A small animation written as a GIF stream and read back: frame 0 fills the

@@ -73,7 +73,8 @@ class Surface {
     TRect clip_;
 };
 
-// Narrows a surface's clip (and optionally moves its origin) for one scope.
+// Narrows a surface's clip for one scope; at its end the clip and the origin
+// (which the scope's code may move) are put back as they were.
 class ClipScope {
   public:
     ClipScope(Surface& s, const TRect& logical) : s_(s), clip_(s.Clip()), origin_(s.Origin()) {

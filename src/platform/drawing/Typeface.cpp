@@ -4,6 +4,7 @@
 
 #include "embedded/OutlineSansFace.h"
 #include "embedded/SansSerifFon.h"
+#include "platform/drawing/Windows1252.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -17,17 +18,6 @@
 #include <utility>
 
 namespace {
-
-// Unicode code points of the Windows-1252 bytes 0x80 to 0x9F (0 where unused);
-// every other byte is the code point of its own value.
-constexpr char32_t Cp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char32_t UnicodeOf(unsigned char c) {
-    return (c >= 0x80 && c < 0xA0) ? Cp1252High[c - 0x80] : c;
-}
 
 // The bitmap face holds three sizes, one face each in its font resource.
 int BitmapFaceIndex(int height) {
@@ -153,8 +143,8 @@ class TTypefaceBuilder {
         // The bitmap family puts about a fifth of the line below the baseline.
         t.ascent_ = t.lineHeight_ - static_cast<int>(std::lround(t.lineHeight_ * 0.2));
         for (int c = 0; c < 256; ++c) {
-            const char32_t u = UnicodeOf(static_cast<unsigned char>(c));
-            const FT_UInt index = u ? FT_Get_Char_Index(face.get(), u) : 0;
+            const FT_UInt index =
+                FT_Get_Char_Index(face.get(), CodePointOfWindows1252(static_cast<unsigned char>(c)));
             LoadGlyph(face.get(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO, t.ascent_,
                       t.glyphs_[c]);
         }

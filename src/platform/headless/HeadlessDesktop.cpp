@@ -30,6 +30,22 @@ void THeadlessWindow::ResizeClient(int width, int height) {
     Form().SetWindowSize(width, height);
 }
 
+void THeadlessWindow::CloseRequested() {
+    App().CloseRequested(*this);
+}
+void THeadlessWindow::Activated() {
+    App().WindowActivated(*this);
+}
+void THeadlessWindow::Deactivated() {
+    App().WindowDeactivated(*this);
+}
+void THeadlessWindow::Minimised() {
+    App().WindowMinimised(*this);
+}
+void THeadlessWindow::Restored() {
+    App().WindowRestored(*this);
+}
+
 void THeadlessWindow::Present() {
     TForm& form = Form();
     if (screen_.Width() != form.WindowWidth() || screen_.Height() != form.WindowHeight()) {

@@ -24,14 +24,22 @@ class THeadlessWindow : public TFormWindow {
 
     TRect OuterBounds() const override;
     void MoveOuterTo(int left, int top) override;
+    bool FrameKnown() const override { return true; }
     void SetShown(bool shown) override;
     bool Shown() const override { return shown_; }
     void BringToFront() override;
     void Present() override;
 
-    // The player's side: dragging the frame and resizing the client area.
+    // The player's side, reported to the application as a desktop would:
+    // dragging the frame, resizing the client area, the close button, clicking
+    // into the window (which activates it), minimising and restoring.
     void MoveByPlayer(int left, int top) { MoveOuterTo(left, top); }
     void ResizeClient(int width, int height);
+    void CloseRequested();
+    void Activated();
+    void Deactivated();
+    void Minimised();
+    void Restored();
 
     // What is on the screen of this window's client area.
     const Surface& Screen() const { return screen_; }

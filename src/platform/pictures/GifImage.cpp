@@ -3,6 +3,8 @@
 #include "platform/pictures/GifImage.h"
 
 #include "platform/drawing/Surface.h"
+#include "platform/pictures/LittleEndian.h"
+#include "platform/pictures/StoredBlock.h"
 
 #include <gif_lib.h>
 
@@ -205,11 +207,6 @@ class StreamReader {
     GraphicsControlBlock pending_ = NoControl();
 };
 
-std::uint32_t ReadLe32(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-           std::uint32_t{p[3]} << 24;
-}
-
 } // namespace
 
 void TGIFImage::LoadFromStream(std::span<const std::uint8_t> gif, TGIFDecoding decoding) {
@@ -318,30 +315,15 @@ void TGIFImage::Draw(Surface& surface, int x, int y) const {
 
 void ReadStoredGIFImage(TGIFImage& image, std::span<const std::uint8_t> block,
                         TGIFDecoding decoding) {
-    static constexpr char Name[] = "Image.Data";
-    constexpr std::size_t NameLength = sizeof Name - 1;
-    constexpr std::size_t Header = 1 + NameLength + 1 + 4; // name, value type, block length
-    auto fail = [](const std::string& what) {
-        throw std::runtime_error("stored animation: " + what);
-    };
-    if (block.size() < 1 + NameLength || block[0] != NameLength ||
-        std::memcmp(block.data() + 1, Name, NameLength) != 0)
-        fail("the block does not start with the property name Image.Data");
-    if (block.size() < Header) fail("the block ends inside its header");
-    if (block[1 + NameLength] != 0x0A)
-        fail("the value type is " + std::to_string(block[1 + NameLength]) +
-             " instead of 10 (raw bytes)");
-    const std::uint32_t length = ReadLe32(block.data() + Header - 4);
-    if (length != block.size() - Header)
-        fail("the block length " + std::to_string(length) + " does not match the " +
-             std::to_string(block.size() - Header) + " bytes that follow");
-    if (length < 4) fail("the block is too short to hold the GIF length");
-    const std::uint32_t gifLength = ReadLe32(block.data() + Header);
-    if (gifLength != length - 4)
-        fail("the GIF length " + std::to_string(gifLength) + " does not fill the block of " +
-             std::to_string(length) + " bytes");
-
+    constexpr std::string_view Property = "Image.Data";
+    const std::span<const std::uint8_t> data = ReadStoredBlock(block, Property);
+    if (data.size() < 4) RefuseStoredBlock(Property, "the block is too short to hold the GIF length");
+    const std::uint32_t gifLength = ReadLe32(data.data());
+    if (gifLength != data.size() - 4)
+        RefuseStoredBlock(Property, "the GIF length " + std::to_string(gifLength) +
+                                        " does not fill the block of " +
+                                        std::to_string(data.size()) + " bytes");
     TGIFImage read;
-    if (gifLength > 0) read.LoadFromStream(block.subspan(Header + 4), decoding);
+    if (gifLength > 0) read.LoadFromStream(data.subspan(4), decoding);
     image = std::move(read);
 }

@@ -5,6 +5,7 @@
 #include "platform/pictures/Icon.h"
 
 #include "platform/drawing/Surface.h"
+#include "platform/pictures/LittleEndian.h"
 
 #include <stdexcept>
 #include <string>
@@ -13,14 +14,6 @@ namespace {
 
 [[noreturn]] void Refuse(const std::string& what) {
     throw std::runtime_error("malformed icon: " + what);
-}
-
-// Little-endian reads from a byte range that has already been bounds-checked.
-std::uint32_t U16(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8);
-}
-std::uint32_t U32(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
 }
 
 std::size_t RowBytes(std::size_t width, std::size_t bits) {
@@ -37,23 +30,23 @@ struct Image {
 // Finds the first image of the directory and reads its bitmap header.
 Image LocateImage(std::span<const std::uint8_t> f) {
     if (f.size() < 6 + 16) Refuse("file of " + std::to_string(f.size()) + " bytes is too short");
-    if (U16(&f[0]) != 0 || U16(&f[2]) != 1) Refuse("not an icon file");
-    if (U16(&f[4]) == 0) Refuse("no image in the directory");
-    const std::size_t size = U32(&f[6 + 8]), offset = U32(&f[6 + 12]);
+    if (ReadLe16(&f[0]) != 0 || ReadLe16(&f[2]) != 1) Refuse("not an icon file");
+    if (ReadLe16(&f[4]) == 0) Refuse("no image in the directory");
+    const std::size_t size = ReadLe32(&f[6 + 8]), offset = ReadLe32(&f[6 + 12]);
     if (offset > f.size() || size > f.size() - offset)
         Refuse("image of " + std::to_string(size) + " bytes at offset " + std::to_string(offset) +
                " runs past the file's " + std::to_string(f.size()) + " bytes");
     Image img{f.subspan(offset, size)};
     const auto& b = img.bytes;
     if (b.size() >= 4 && b[0] == 0x89 && b[1] == 'P') Refuse("PNG images are not supported");
-    if (b.size() < 40 || U32(&b[0]) < 40 || U32(&b[0]) > b.size())
+    if (b.size() < 40 || ReadLe32(&b[0]) < 40 || ReadLe32(&b[0]) > b.size())
         Refuse("bitmap header missing or truncated");
-    const auto w = static_cast<std::int32_t>(U32(&b[4])),
-               h2 = static_cast<std::int32_t>(U32(&b[8]));
-    img.bits = U16(&b[14]);
+    const auto w = static_cast<std::int32_t>(ReadLe32(&b[4])),
+               h2 = static_cast<std::int32_t>(ReadLe32(&b[8]));
+    img.bits = ReadLe16(&b[14]);
     if (w <= 0 || w > 256 || h2 <= 0 || h2 > 512 || h2 % 2 != 0)
         Refuse("image of " + std::to_string(w) + " x " + std::to_string(h2) + "/2 pixels");
-    if (U16(&b[12]) != 1 || U32(&b[16]) != 0) Refuse("compressed or multi-plane bitmap");
+    if (ReadLe16(&b[12]) != 1 || ReadLe32(&b[16]) != 0) Refuse("compressed or multi-plane bitmap");
     if (img.bits != 1 && img.bits != 4 && img.bits != 8 && img.bits != 24 && img.bits != 32)
         Refuse(std::to_string(img.bits) + " bits a pixel");
     img.width = w;
@@ -73,10 +66,10 @@ Layout Measure(const Image& img) {
     const auto& b = img.bytes;
     Layout l;
     if (img.bits <= 8) {
-        l.colours = U32(&b[32]) ? U32(&b[32]) : (1u << img.bits);
+        l.colours = ReadLe32(&b[32]) ? ReadLe32(&b[32]) : (1u << img.bits);
         if (l.colours > (1u << img.bits)) Refuse(std::to_string(l.colours) + " palette entries");
     }
-    l.paletteAt = U32(&b[0]);
+    l.paletteAt = ReadLe32(&b[0]);
     l.pixelsAt = l.paletteAt + l.colours * 4;
     l.xorRow = RowBytes(img.width, img.bits);
     l.andRow = RowBytes(img.width, 1);

@@ -1,9 +1,11 @@
-// Reading and writing the Picture.Data block. The reader trusts no length: each
-// one is checked against the bytes that are really there before it is used.
+// Reading and writing the Picture.Data block: the class name of the graphic
+// and its payload, inside a stored block whose framing StoredBlock checks.
 #include "platform/pictures/StoredPicture.h"
 
 #include "platform/pictures/Icon.h"
 #include "platform/pictures/JpegImage.h"
+#include "platform/pictures/LittleEndian.h"
+#include "platform/pictures/StoredBlock.h"
 
 #include <memory>
 #include <stdexcept>
@@ -12,21 +14,10 @@
 namespace {
 
 constexpr std::string_view PropertyName = "Picture.Data";
-constexpr std::uint8_t RawBytes = 0x0A;
-constexpr std::size_t HeaderSize = 1 + PropertyName.size() + 1 + 4; // name, type, length
 constexpr std::size_t MaxClassName = 63;
 
 [[noreturn]] void Refuse(const std::string& what) {
-    throw std::runtime_error("malformed Picture.Data block: " + what);
-}
-
-std::uint32_t U32(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
-}
-
-void PutU32(std::vector<std::uint8_t>& out, std::size_t v) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    RefuseStoredBlock(PropertyName, what);
 }
 
 // A class name as it can be shown in a message, its unprintable bytes escaped.
@@ -43,24 +34,6 @@ std::string Printable(std::span<const std::uint8_t> name) {
     return out;
 }
 
-// The block's data after the header, once its framing is checked.
-std::span<const std::uint8_t> BlockData(std::span<const std::uint8_t> block) {
-    if (block.size() < HeaderSize)
-        Refuse("only " + std::to_string(block.size()) + " bytes, shorter than its header");
-    if (block[0] != PropertyName.size() ||
-        std::string_view(reinterpret_cast<const char*>(&block[1]), PropertyName.size()) !=
-            PropertyName)
-        Refuse("the property is not named Picture.Data");
-    if (block[1 + PropertyName.size()] != RawBytes) Refuse("the value is not a block of raw bytes");
-    const std::uint32_t n = U32(&block[HeaderSize - 4]);
-    const std::size_t present = block.size() - HeaderSize;
-    if (n > present)
-        Refuse("block length " + std::to_string(n) + " runs past the " + std::to_string(present) +
-               " bytes present");
-    if (n < present) Refuse(std::to_string(present - n) + " bytes follow the block");
-    return block.subspan(HeaderSize);
-}
-
 // Makes the graphic; a payload it refuses makes the whole block refused.
 template <class T> std::unique_ptr<TGraphic> Make(std::span<const std::uint8_t> file) {
     try {
@@ -72,7 +45,7 @@ template <class T> std::unique_ptr<TGraphic> Make(std::span<const std::uint8_t> 
 
 std::unique_ptr<TGraphic> ReadJpeg(std::span<const std::uint8_t> payload) {
     if (payload.size() < 4) Refuse("JPEG payload lacks its length");
-    const std::uint32_t m = U32(payload.data());
+    const std::uint32_t m = ReadLe32(payload.data());
     if (m > payload.size() - 4)
         Refuse("JPEG length " + std::to_string(m) + " runs past the " +
                std::to_string(payload.size() - 4) + " bytes left in the block");
@@ -83,24 +56,18 @@ std::unique_ptr<TGraphic> ReadJpeg(std::span<const std::uint8_t> payload) {
 
 std::vector<std::uint8_t> Stored(std::string_view className, std::span<const std::uint8_t> head,
                                  std::span<const std::uint8_t> payload) {
-    const std::size_t n = 1 + className.size() + head.size() + payload.size();
-    std::vector<std::uint8_t> out;
-    out.reserve(HeaderSize + n);
-    out.push_back(static_cast<std::uint8_t>(PropertyName.size()));
-    out.insert(out.end(), PropertyName.begin(), PropertyName.end());
-    out.push_back(RawBytes);
-    PutU32(out, n);
-    out.push_back(static_cast<std::uint8_t>(className.size()));
-    out.insert(out.end(), className.begin(), className.end());
-    out.insert(out.end(), head.begin(), head.end());
-    out.insert(out.end(), payload.begin(), payload.end());
-    return out;
+    const std::uint8_t length = static_cast<std::uint8_t>(className.size());
+    const auto name = std::as_bytes(std::span(className));
+    return WriteStoredBlock(PropertyName,
+                            {std::span(&length, 1),
+                             {reinterpret_cast<const std::uint8_t*>(name.data()), name.size()},
+                             head, payload});
 }
 
 } // namespace
 
 void ReadStoredPicture(TPicture& picture, std::span<const std::uint8_t> block) {
-    const std::span<const std::uint8_t> data = BlockData(block);
+    const std::span<const std::uint8_t> data = ReadStoredBlock(block, PropertyName);
     if (data.empty()) Refuse("the block is empty");
     const std::size_t length = data[0];
     if (length > MaxClassName) Refuse("class name of " + std::to_string(length) + " bytes");
@@ -117,9 +84,8 @@ void ReadStoredPicture(TPicture& picture, std::span<const std::uint8_t> block) {
 }
 
 std::vector<std::uint8_t> StoredJpegPicture(std::span<const std::uint8_t> jpeg) {
-    std::uint8_t m[4];
-    for (int i = 0; i < 4; ++i)
-        m[i] = static_cast<std::uint8_t>(jpeg.size() >> (8 * i));
+    std::vector<std::uint8_t> m;
+    AppendLe32(m, static_cast<std::uint32_t>(jpeg.size()));
     return Stored("TJPEGImage", m, jpeg);
 }
 

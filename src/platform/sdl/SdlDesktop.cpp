@@ -4,7 +4,7 @@
 
 #include "platform/toolkit/Application.h"
 #include "platform/sdl/SdlDesktopImpl.h"
-#include "platform/sdl/SdlText.h"
+#include "platform/drawing/Windows1252.h"
 
 #include <X11/Xlib.h>
 
@@ -127,7 +127,7 @@ void SdlDesktop::Dispatch(const SDL_Event& e) {
     case SDL_QUIT:
         // The session ends or the program was asked to stop: as a close
         // request to the main window.
-        if (main_) main_->CloseRequested();
+        if (main_) main_->App().CloseRequested(*main_);
         break;
     case SDL_WINDOWEVENT:
         if (SdlWindow* w = WindowFor(e.window.windowID)) w->HandleWindowEvent(e.window);

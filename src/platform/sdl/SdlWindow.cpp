@@ -4,8 +4,7 @@
 
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlDesktopImpl.h"
-#include "platform/sdl/SdlText.h"
-#include "platform/toolkit/Application.h"
+#include "platform/drawing/Windows1252.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
@@ -118,18 +117,15 @@ TRect SdlWindow::OuterBounds() const {
     SDL_GetWindowSize(window_, &w, &h);
     // A window that has never been on the screen has no frame yet; it will get
     // one like the main window's, unless it has no border at all.
-    const SdlFrame b = everShown_ || Form().borderStyle == TFormBorderStyle::bsNone
-                           ? FrameBorders()
-                           : desktop_.TypicalFrame();
+    const SdlFrame b = FrameKnown() ? FrameBorders() : desktop_.TypicalFrame();
     return {x - b.left, y - b.top, b.left + w + b.right, b.top + h + b.bottom};
 }
 
 void SdlWindow::MoveOuterTo(int left, int top) {
-    if (!everShown_ && Form().borderStyle != TFormBorderStyle::bsNone) {
+    if (!FrameKnown()) {
         // The frame is only known once the window is on the screen: place it
-        // by the main window's frame now, and again after the first showing.
+        // by the main window's frame until then.
         const SdlFrame b = desktop_.TypicalFrame();
-        placeAgain_ = true;
         SDL_SetWindowPosition(window_, left + b.left, top + b.top);
         return;
     }
@@ -139,12 +135,8 @@ void SdlWindow::MoveOuterTo(int left, int top) {
     SDL_SetWindowPosition(window_, left + b.left, top + b.top);
 }
 
-void SdlWindow::PlaceAgain() {
-    if (!placeAgain_) return;
-    placeAgain_ = false;
-    SDL_PumpEvents(); // the frame's size arrives with the first events after mapping
-    desktop_.NoteFrame(FrameBorders());
-    App().PlaceAtFirstShowing(*this);
+bool SdlWindow::FrameKnown() const {
+    return everShown_ || Form().borderStyle == TFormBorderStyle::bsNone;
 }
 
 void SdlWindow::SetShown(bool shown) {
@@ -152,8 +144,11 @@ void SdlWindow::SetShown(bool shown) {
     shown_ = shown;
     if (shown) {
         SDL_ShowWindow(window_);
-        everShown_ = true;
-        PlaceAgain();
+        if (!everShown_) {
+            everShown_ = true;
+            SDL_PumpEvents(); // the frame's size arrives with the first events after mapping
+            desktop_.NoteFrame(FrameBorders());
+        }
         fullUpdate_ = true;
     } else {
         SDL_HideWindow(window_);
@@ -220,19 +215,19 @@ void SdlWindow::CopyToWindow(SDL_Surface* target, const TRect& area) {
 void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
     case SDL_WINDOWEVENT_CLOSE:
-        CloseRequested();
+        App().CloseRequested(*this);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        Activated();
+        App().WindowActivated(*this);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        Deactivated();
+        App().WindowDeactivated(*this);
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
-        Minimised();
+        App().WindowMinimised(*this);
         break;
     case SDL_WINDOWEVENT_RESTORED:
-        Restored();
+        App().WindowRestored(*this);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         Form().SetWindowSize(e.data1, e.data2);

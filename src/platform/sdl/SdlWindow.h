@@ -26,6 +26,7 @@ class SdlWindow : public TFormWindow {
 
     TRect OuterBounds() const override;
     void MoveOuterTo(int left, int top) override;
+    bool FrameKnown() const override;
     void SetShown(bool shown) override;
     bool Shown() const override { return shown_; }
     void BringToFront() override;
@@ -43,7 +44,6 @@ class SdlWindow : public TFormWindow {
   private:
     SdlFrame FrameBorders() const;
     void JoinGroup(SdlWindow* leader);
-    void PlaceAgain();
     bool UsePixelsOf(SDL_Surface* target);
     void CopyToWindow(SDL_Surface* target, const TRect& r);
 
@@ -51,8 +51,6 @@ class SdlWindow : public TFormWindow {
     SDL_Window* window_ = nullptr;
     bool shown_ = false;
     bool everShown_ = false;
-    // Placed before the frame's size was known.
-    bool placeAgain_ = false;
     // What the form paints into: the window's own buffer where its format
     // allows, else pixels of our own.
     Surface pixels_;

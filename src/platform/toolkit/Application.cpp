@@ -38,41 +38,60 @@ TPoint MainFormCenter(const TRect& main, int width, int height) {
 
 TApplication::TApplication(IDesktop& desktop, std::string_view programPath)
     : desktop_(desktop), title_(TitleFromProgramPath(programPath)), timers_(desktop.Clock()) {
+    Application = this;
 }
 
 TApplication::~TApplication() {
     DestroyForms();
+    if (Application == this) Application = nullptr;
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clearRef) {
     auto window = desktop_.CreateWindow(*this, *form);
-    form->SetWindow(window.get());
+    form->SetHost(this, &timers_);
     forms_.push_back({std::move(form), std::move(window), std::move(clearRef)});
+}
+
+TApplication::OwnedForm& TApplication::Owned(const TForm& form) {
+    for (auto& f : forms_)
+        if (f.form.get() == &form) return f;
+    throw std::logic_error("a form that the application does not own");
+}
+
+TApplication::OwnedForm& TApplication::Owned(const TFormWindow& w) {
+    return Owned(w.Form());
 }
 
 bool TApplication::IsMain(const TFormWindow& w) const {
     return !forms_.empty() && forms_.front().window.get() == &w;
 }
 
-template <class F> void TApplication::Guarded(F&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        ShowException(e);
-    } catch (...) {
-        ShowException(std::runtime_error("Unknown error"));
+int TApplication::Run() {
+    Start();
+    while (!terminated_) {
+        PaintDirty();
+        bool more = true;
+        Guarded([&] { more = desktop_.ProcessNextEvent(NextDueMs()); });
+        if (!more) break;
+        RunDueTimers();
     }
+    return Finish();
 }
 
-int TApplication::Run() {
+void TApplication::Start() {
     if (TForm* main = MainForm()) Guarded([main] { main->Show(); });
-    while (!terminated_) {
-        PresentAll();
-        bool more = true;
-        Guarded([&] { more = desktop_.ProcessNextEvent(timers_.NextDueMs()); });
-        if (!more) break;
-        if (!terminated_) Guarded([&] { timers_.RunDue(); });
-    }
+}
+
+void TApplication::RunDueTimers() {
+    if (!terminated_) Guarded([&] { timers_.RunDue(); });
+}
+
+void TApplication::PaintDirty() {
+    for (auto& f : forms_)
+        if (f.window && f.window->Shown()) f.window->Present();
+}
+
+int TApplication::Finish() {
     DestroyForms();
     return 0;
 }
@@ -80,11 +99,6 @@ int TApplication::Run() {
 void TApplication::ShowException(const std::exception& e) {
     if (!desktop_.ShowErrorBox(title_, e.what()))
         std::fprintf(stderr, "%s: %s\n", title_.c_str(), e.what());
-}
-
-void TApplication::PresentAll() {
-    for (auto& f : forms_)
-        if (f.window && f.window->Shown()) f.window->Present();
 }
 
 void TApplication::DestroyForms() {
@@ -95,7 +109,7 @@ void TApplication::DestroyForms() {
     while (!forms_.empty()) {
         OwnedForm last = std::move(forms_.back());
         forms_.pop_back();
-        last.form->SetWindow(nullptr);
+        last.form->SetHost(nullptr, nullptr);
         last.window.reset();
         last.form.reset();
         if (last.clearRef) last.clearRef();
@@ -123,15 +137,21 @@ void TApplication::DropFromOrder(TFormWindow& w) {
     std::erase(order_, &w);
 }
 
-void TApplication::ShowWindow(TFormWindow& w) {
-    TForm& form = w.Form();
+void TApplication::ShowForm(TForm& form) {
+    OwnedForm& owned = Owned(form);
+    TFormWindow& w = *owned.window;
     if (!form.Visible()) {
-        if (!w.placed) {
-            w.placed = true;
+        // A desktop that learns the size of the window's frame only once the
+        // window is on the screen gets it placed again then.
+        const bool firstShowing = !owned.placed;
+        const bool placedBlind = firstShowing && !w.FrameKnown();
+        if (firstShowing) {
+            owned.placed = true;
             PlaceAtFirstShowing(w);
         }
-        w.takenAlong = false;
+        owned.takenAlong = false;
         w.SetShown(true);
+        if (placedBlind && w.FrameKnown()) PlaceAtFirstShowing(w);
         form.SetVisibleFlag(true);
         form.InvalidateAll();
     }
@@ -139,12 +159,13 @@ void TApplication::ShowWindow(TFormWindow& w) {
     w.BringToFront();
 }
 
-void TApplication::HideWindow(TFormWindow& w) {
-    TForm& form = w.Form();
+void TApplication::HideForm(TForm& form) {
     if (!form.Visible()) return;
+    OwnedForm& owned = Owned(form);
+    TFormWindow& w = *owned.window;
     const bool wasActive = active_ == &w;
     w.SetShown(false);
-    w.takenAlong = false;
+    owned.takenAlong = false;
     form.SetVisibleFlag(false);
     DropFromOrder(w);
     if (!wasActive) return;
@@ -156,7 +177,7 @@ void TApplication::CloseRequested(TFormWindow& w) {
     if (IsMain(w))
         Terminate();
     else
-        HideWindow(w);
+        HideForm(w.Form());
 }
 
 void TApplication::WindowActivated(TFormWindow& w) {
@@ -180,15 +201,15 @@ void TApplication::WindowMinimised(TFormWindow& w) {
     for (auto& f : forms_)
         if (f.window.get() != &w && f.form->Visible() && f.window->Shown()) {
             f.window->SetShown(false);
-            f.window->takenAlong = true;
+            f.takenAlong = true;
         }
 }
 
 void TApplication::WindowRestored(TFormWindow& w) {
     if (!IsMain(w)) return;
     for (auto& f : forms_)
-        if (f.window->takenAlong) {
-            f.window->takenAlong = false;
+        if (f.takenAlong) {
+            f.takenAlong = false;
             f.window->SetShown(true);
             f.form->InvalidateAll();
         }

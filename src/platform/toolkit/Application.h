@@ -12,6 +12,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +28,15 @@ std::string TitleFromProgramPath(std::string_view path);
 // zero, a negative left or top set to 0.
 TPoint MainFormCenter(const TRect& main, int width, int height);
 
-class TApplication {
+// The loop is made of steps that a backend drives: Run() for a desktop that can
+// wait for its next event, or Start, then HandleInput for each input event,
+// RunDueTimers when NextDueMs comes, PaintDirty after either, and Finish, for a
+// backend that cannot block (a browser page).
+class TApplication : public IFormHost {
   public:
+    // The application becomes the program's `Application` until it goes.
     TApplication(IDesktop& desktop, std::string_view programPath);
-    ~TApplication();
+    ~TApplication() override;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
@@ -39,56 +46,69 @@ class TApplication {
     IDesktop& Desktop() const { return desktop_; }
 
     // Creates a form of class T (its constructor reads its definition and runs
-    // its creation handler), gives it a hidden desktop window and sets `ref`,
-    // which is cleared again when the form is destroyed. The first form
-    // created is the main window.
+    // its creation handler), gives it a hidden desktop window and the timers,
+    // and sets `ref`, which is cleared again when the form is destroyed. The
+    // first form created is the main window.
     template <class T> void CreateForm(T*& ref) {
         auto form = std::make_unique<T>(nullptr);
         ref = form.get();
         Adopt(std::move(form), [&ref] { ref = nullptr; });
     }
 
-    // Shows the main window, then handles one event at a time, running the due
-    // timers and presenting what changed, until the program is told to end;
-    // then destroys the forms in the reverse order of creation. Returns the
-    // exit code.
+    // Shows the main window, then waits for one event at a time, running the
+    // due timers and presenting what changed, until the program is told to
+    // end; then destroys the forms in the reverse order of creation. Returns
+    // the exit code.
     int Run();
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
+
+    // The loop's steps.
+    void Start();
+    // Runs one input event (a call into the forms), reporting an error that
+    // escapes it; the loop goes on.
+    template <class F> void HandleInput(F&& event) { Guarded(event); }
+    std::optional<std::int64_t> NextDueMs() const { return timers_.NextDueMs(); }
+    void RunDueTimers();
+    // Repaints and presents what changed in the shown windows.
+    void PaintDirty();
+    int Finish();
 
     // Reports an error that escaped a handler in a message box titled with the
     // application title, or on standard error where no box can be shown.
     void ShowException(const std::exception& e);
 
-    // The rules of the windows, as the desktop windows call on them.
-    void ShowWindow(TFormWindow& w);
-    void HideWindow(TFormWindow& w);
+    // What a form asks of its window.
+    void ShowForm(TForm& form) override;
+    void HideForm(TForm& form) override;
+
+    // What the desktop reports of the player's doing.
     void CloseRequested(TFormWindow& w);
     void WindowActivated(TFormWindow& w);
     void WindowDeactivated(TFormWindow& w);
     void WindowMinimised(TFormWindow& w);
     void WindowRestored(TFormWindow& w);
 
-    // Moves a window to where its placement rule puts it at its first
-    // showing; a desktop that learns the size of the window's frame only once
-    // it is on the screen places it again then.
-    void PlaceAtFirstShowing(TFormWindow& w);
-
     TFormWindow* ActiveWindow() const { return active_; }
     // The program's shown windows, bottom first, as far as it knows their order.
     const std::vector<TFormWindow*>& WindowOrder() const { return order_; }
 
   private:
+    // A form, its window, and the window's placement state.
     struct OwnedForm {
         std::unique_ptr<TForm> form;
         std::unique_ptr<TFormWindow> window;
         std::function<void()> clearRef;
+        bool placed = false;     // the first-showing placement has been done
+        bool takenAlong = false; // off the screen because the main window was minimised
     };
     void Adopt(std::unique_ptr<TForm> form, std::function<void()> clearRef);
+    OwnedForm& Owned(const TForm& form);
+    OwnedForm& Owned(const TFormWindow& w);
     bool IsMain(const TFormWindow& w) const;
+    void PlaceAtFirstShowing(TFormWindow& w);
     void RaiseInOrder(TFormWindow& w);
     void DropFromOrder(TFormWindow& w);
-    void PresentAll();
     void DestroyForms();
     // Runs `step`, reporting an error that escapes it; the loop goes on.
     template <class F> void Guarded(F&& step);
@@ -104,3 +124,13 @@ class TApplication {
 
 // The one application object of the program, while it exists.
 extern TApplication* Application;
+
+template <class F> void TApplication::Guarded(F&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        ShowException(e);
+    } catch (...) {
+        ShowException(std::runtime_error("Unknown error"));
+    }
+}

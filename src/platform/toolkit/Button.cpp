@@ -1,10 +1,14 @@
 // A push button's caption, keys and classic look.
 //
-//   state                      look
-//   normal                     raised: white and silver above and left, grey and black below and
-//   right focused (default button)   a black frame around the raised bevel, and the dotted focus
-//   mark down (held)                the black frame around a flat grey line; caption one pixel down
-//   and right
+// clang-format off
+//   state                     look
+//   normal                    raised: white and silver above and left, grey and
+//                             black below and right
+//   focused (default button)  a black frame around the raised bevel, and the
+//                             dotted focus mark
+//   down (held)               the black frame around a flat grey line; the
+//                             caption one pixel down and right
+// clang-format on
 #include "platform/toolkit/Button.h"
 
 #include "platform/drawing/Bevel.h"

@@ -53,6 +53,9 @@ public:
     // A second press of a double-click reaches drawn elements as a double-click,
     // which none of ours handles; a push button takes it as another press.
     virtual bool TakesDoubleClickAsPress() const { return false; }
+    // The form was adopted by the application (or let go), which changes the
+    // timers it lends its elements.
+    virtual void TimersChanged() {}
 
     // Paints the element in the form's client coordinates; the form has already
     // clipped the surface to the element's rectangle.

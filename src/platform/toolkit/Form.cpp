@@ -25,27 +25,34 @@ void TForm::SetColor(TColor color) {
     InvalidateAll();
 }
 
+void TForm::SetHost(IFormHost* host, TTimerQueue* timers) {
+    host_ = host;
+    timers_ = timers;
+    for (TControl* c : controls_)
+        c->TimersChanged();
+}
+
 void TForm::Show() {
-    if (window_) {
-        window_->Show();
+    if (host_) {
+        host_->ShowForm(*this);
         return;
     }
     visible_ = true;
-    Activate();
+    if (!active_) Activate();
 }
 
 void TForm::Hide() {
-    if (window_) {
-        window_->Hide();
+    if (host_) {
+        host_->HideForm(*this);
         return;
     }
     visible_ = false;
+    Deactivate();
 }
 
 void TForm::SetWindowSize(int width, int height) {
     windowWidth_ = width;
     windowHeight_ = height;
-    LayoutScrollBars();
     InvalidateAll();
 }
 
@@ -61,6 +68,7 @@ TControl* TForm::ControlAtPoint(int x, int y) const {
 }
 
 TCursor TForm::CursorAt(int x, int y) const {
+    EnsureLayout();
     if (!view_.Contains(x, y)) return TCursor::crDefault; // scroll bars and their corner
     const TPoint p = ClientPoint(x, y);
     const TControl* c = ControlAtPoint(p.x, p.y);
@@ -69,6 +77,7 @@ TCursor TForm::CursorAt(int x, int y) const {
 
 void TForm::MouseDown(TMouseButton button, int x, int y, bool doubleClick) {
     if (button != TMouseButton::mbLeft) return;
+    EnsureLayout();
     if (TScrollBar* bar = ScrollBarAt(x, y)) {
         scrollCapture_ = bar;
         if (bar->MouseDown(x, y)) InvalidateAll();
@@ -88,6 +97,7 @@ void TForm::MouseDown(TMouseButton button, int x, int y, bool doubleClick) {
 }
 
 void TForm::MouseMove(int x, int y) {
+    EnsureLayout();
     if (scrollCapture_) {
         if (scrollCapture_->MouseMove(x, y)) InvalidateAll();
         return;
@@ -100,6 +110,7 @@ void TForm::MouseMove(int x, int y) {
 
 void TForm::MouseUp(TMouseButton button, int x, int y) {
     if (button != TMouseButton::mbLeft) return;
+    EnsureLayout();
     if (scrollCapture_) {
         scrollCapture_->MouseUp();
         dirty_ = dirty_.Union(scrollCapture_->Bounds());
@@ -120,17 +131,20 @@ void TForm::MouseUp(TMouseButton button, int x, int y) {
 }
 
 void TForm::Invalidate(const TRect& r) {
-    LayoutScrollBars();
-    const TPoint pos = ScrollPos();
-    dirty_ = dirty_.Union(r.Offset(-pos.x, -pos.y).Intersect(view_));
+    // Against the layout as it stands: should the next layout move the view,
+    // it makes the whole window dirty anyway.
+    layoutStale_ = true;
+    dirty_ = dirty_.Union(
+        r.Offset(-hScroll_.Position(), -vScroll_.Position()).Intersect(view_));
 }
 
 void TForm::InvalidateAll() {
-    LayoutScrollBars();
+    layoutStale_ = true;
     dirty_ = {0, 0, WindowWidth(), WindowHeight()};
 }
 
 void TForm::PaintTo(Surface& surface, const TRect& area) const {
+    EnsureLayout();
     ClipScope scope(surface, area);
     const TPoint pos = ScrollPos();
     {

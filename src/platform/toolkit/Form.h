@@ -22,15 +22,18 @@ struct TBorderIcons {
     bool maximize = true;
 };
 
-// The desktop's side of a form: a real window (or a test's stand-in) that the
-// application attaches. A form without one is shown and hidden in memory only.
-class IFormWindow {
+class TTimerQueue;
+
+// Who decides what showing and hiding a form means: the application, once it
+// has adopted the form and given it a desktop window. A form without a host is
+// shown and hidden in memory only.
+class IFormHost {
 public:
-    virtual ~IFormWindow() = default;
-    // Places the window at its first showing, makes it visible, raises and
-    // activates it.
-    virtual void Show() = 0;
-    virtual void Hide() = 0;
+    virtual ~IFormHost() = default;
+    // Places the form's window at its first showing, puts it on the screen,
+    // raises and activates it.
+    virtual void ShowForm(TForm& form) = 0;
+    virtual void HideForm(TForm& form) = 0;
 };
 
 class TForm : public TComponent {
@@ -60,9 +63,14 @@ public:
     bool Visible() const { return visible_; }
     void Show();
     void Hide();
-    void SetWindow(IFormWindow* window) { window_ = window; }
+    // The application adopts the form: it hosts its showing and hiding, and
+    // lends it the timers of the user-interface thread (nullptr when it lets
+    // the form go).
+    void SetHost(IFormHost* host, TTimerQueue* timers);
     // Whether the desktop has made the form's window.
-    bool HandleAllocated() const { return window_ != nullptr; }
+    bool HandleAllocated() const { return host_ != nullptr; }
+    // The user-interface thread's timers, once the form is adopted.
+    TTimerQueue* Timers() const { return timers_; }
     // Called by the window side when the visibility really changed.
     void SetVisibleFlag(bool visible) { visible_ = visible; }
     // The window became (or stopped being) the program's active window: the
@@ -116,20 +124,38 @@ public:
 
     // Automatic scrolling: the client point at the window's top left, the
     // scroll bars, and the client point under window point (x, y).
-    TPoint ScrollPos() const { return {hScroll_.Position(), vScroll_.Position()}; }
+    TPoint ScrollPos() const {
+        EnsureLayout();
+        return {hScroll_.Position(), vScroll_.Position()};
+    }
     void ScrollTo(int x, int y);
-    const TScrollBar& HorzScrollBar() const { return hScroll_; }
-    const TScrollBar& VertScrollBar() const { return vScroll_; }
+    const TScrollBar& HorzScrollBar() const {
+        EnsureLayout();
+        return hScroll_;
+    }
+    const TScrollBar& VertScrollBar() const {
+        EnsureLayout();
+        return vScroll_;
+    }
     TPoint ClientPoint(int x, int y) const { return {x + ScrollPos().x, y + ScrollPos().y}; }
     // The part of the window that shows the client (without the scroll bars).
-    TRect ViewRect() const { return view_; }
+    TRect ViewRect() const {
+        EnsureLayout();
+        return view_;
+    }
 
     // Repainting: what needs it (in window pixels), and the painting itself.
     // Invalidate takes client pixels.
     void Invalidate(const TRect& r);
     void InvalidateAll();
-    TRect DirtyRect() const { return dirty_; }
-    void ClearDirty() { dirty_ = {}; }
+    TRect DirtyRect() const {
+        EnsureLayout();
+        return dirty_;
+    }
+    void ClearDirty() {
+        EnsureLayout();
+        dirty_ = {};
+    }
     // Repaints `area` of the window into `surface`: the window colour first,
     // then every visible element meeting it in creation order, each clipped to
     // its own rectangle, windowed controls last, and then the scroll bars.
@@ -137,23 +163,30 @@ public:
 
 private:
     TColor color_ = clBtnFace;
-    IFormWindow* window_ = nullptr;
+    IFormHost* host_ = nullptr;
+    TTimerQueue* timers_ = nullptr;
     bool visible_ = false;
     bool active_ = false;
     int windowWidth_ = 0;
     int windowHeight_ = 0;
     std::vector<TControl*> controls_;
     TControl* activeControl_ = nullptr;
-    TRect dirty_;
+    mutable TRect dirty_;
     // Automatic scrolling: the bars, the view they leave, and the bar that
     // holds the mouse while its button is down.
-    void LayoutScrollBars();
+    // The bars are laid out lazily: a change only marks the layout stale, and
+    // it is worked out again before the next hit test, scroll or paint.
+    void EnsureLayout() const {
+        if (layoutStale_) LayoutScrollBars();
+    }
+    void LayoutScrollBars() const;
     void PaintScrollBars(Surface& surface) const;
     TScrollBar* ScrollBarAt(int x, int y);
-    TScrollBar hScroll_{TScrollBarKind::sbHorizontal};
-    TScrollBar vScroll_{TScrollBarKind::sbVertical};
-    TRect view_;
-    TScrollBar* scrollCapture_ = nullptr;
+    mutable bool layoutStale_ = true;
+    mutable TScrollBar hScroll_{TScrollBarKind::sbHorizontal};
+    mutable TScrollBar vScroll_{TScrollBarKind::sbVertical};
+    mutable TRect view_;
+    mutable TScrollBar* scrollCapture_ = nullptr;
     // The element that took the last left press, while the button is held.
     TControl* pressed_ = nullptr;
     bool pressActive_ = false;

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-void TForm::LayoutScrollBars() {
+void TForm::LayoutScrollBars() const {
+    layoutStale_ = false;
     constexpr int T = TScrollBar::Thickness;
     const int w = WindowWidth(), h = WindowHeight();
     int rangeW = 0, rangeH = 0;
@@ -41,13 +42,14 @@ TScrollBar* TForm::ScrollBarAt(int x, int y) {
 }
 
 void TForm::ScrollTo(int x, int y) {
-    LayoutScrollBars();
+    EnsureLayout();
     const bool movedX = hScroll_.SetPosition(x);
     const bool movedY = vScroll_.SetPosition(y);
     if (movedX || movedY) dirty_ = {0, 0, WindowWidth(), WindowHeight()};
 }
 
 void TForm::MouseWheel(int notches) {
+    EnsureLayout();
     // Three lines a notch, as the desktop scrolls text; the vertical bar first.
     const int step = notches * 3 * TScrollBar::LineStep;
     const TPoint pos = ScrollPos();

@@ -1,15 +1,13 @@
 // The animated-GIF control's properties, clock and step.
 #include "platform/toolkit/RxGIFAnimator.h"
 
-#include "platform/drawing/Surface.h"
-#include "platform/toolkit/Application.h"
 #include "platform/toolkit/Form.h"
+#include "platform/drawing/Surface.h"
 
 #include <algorithm>
 #include <utility>
 
-TRxGIFAnimator::TRxGIFAnimator(TForm& form)
-    : TControl(form), timers_(Application ? &Application->Timers() : nullptr) {
+TRxGIFAnimator::TRxGIFAnimator(TForm& form) : TControl(form), timers_(form.Timers()) {
 }
 
 TRxGIFAnimator::~TRxGIFAnimator() {
@@ -27,7 +25,8 @@ void TRxGIFAnimator::SetImage(TGIFImage image) {
     if (animate_) StartClock();
 }
 
-void TRxGIFAnimator::SetTimerQueue(TTimerQueue* timers) {
+void TRxGIFAnimator::TimersChanged() {
+    TTimerQueue* timers = Form().Timers();
     if (timers == timers_) return;
     StopClock();
     timers_ = timers;

@@ -35,9 +35,9 @@ class TRxGIFAnimator : public TControl {
     void SetImage(TGIFImage image);
     int FrameCount() const { return image_.FrameCount(); }
 
-    // The queue whose timers are the control's clock: the application's, if
-    // there is one when the control is created.
-    void SetTimerQueue(TTimerQueue* timers);
+    // The control's clock runs on the timers its form has from the
+    // application; it takes them up (or gives them back) with the form.
+    void TimersChanged() override;
 
     bool Animate() const { return animate_; }
     void SetAnimate(bool value);

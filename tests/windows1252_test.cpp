@@ -1,5 +1,6 @@
-// The game's Windows-1252 texts as the desktop gets them, in UTF-8.
-#include "platform/sdl/SdlText.h"
+// The game's Windows-1252 texts as the desktop gets them, in UTF-8, and the
+// code points the fonts look their glyphs up by.
+#include "platform/drawing/Windows1252.h"
 
 #include <gtest/gtest.h>
 
