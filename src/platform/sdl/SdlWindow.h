@@ -2,8 +2,8 @@
 // with the primitives of showing, moving and raising that the application's
 // window rules are made of.
 #pragma once
-#include "platform/drawing/Surface.h"
 #include "platform/toolkit/FormWindow.h"
+#include "platform/drawing/Surface.h"
 
 #include <SDL.h>
 
