@@ -71,7 +71,7 @@ for r in $(seq "$rounds"); do
     start_gifview
     viewer+=("$(measure "$seconds")")
     stop
-    ratios+=("$(awk -v a="${game[-1]}" -v b="${viewer[-1]}" 'BEGIN { printf "%.3f", b > 0 ? a / b : 0 }')")
+    ratios+=("$(awk -v a="${game[-1]}" -v b="${viewer[-1]}" 'BEGIN { printf "%.3f", (b > 0 ? a / b : 0) }')")
     printf 'pair %d: passerive %.3f ms, gifview %.3f ms, ratio %s\n' "$r" \
         "$(awk -v n="${game[-1]}" 'BEGIN { print n / 1e6 }')" \
         "$(awk -v n="${viewer[-1]}" 'BEGIN { print n / 1e6 }')" "${ratios[-1]}"
