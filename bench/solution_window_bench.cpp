@@ -22,8 +22,7 @@ void BM_SolutionWindowStep(benchmark::State& state) {
     THeadlessWindow& window = *desktop.windows.at(2);
     window.Present();
     for (auto _ : state) {
-        desktop.ManualTime().Set(*app.Timers().NextDueMs());
-        app.Timers().RunDue();
+        desktop.RunUntil(*app.NextDueMs());
         window.Present();
         benchmark::DoNotOptimize(window.Screen().Pixels().data());
     }

@@ -49,7 +49,7 @@ const ElementPicture BoardPictures[] = {
 };
 
 TImage& ImageOf(const Board& b, const std::string& name) {
-    return dynamic_cast<TImage&>(b.at(name));
+    return dynamic_cast<TImage&>(b.At(name));
 }
 
 const TJPEGImage& JpegOf(const Board& b, const std::string& name) {
@@ -128,15 +128,15 @@ TEST(BoardPictures, JpegsAreDecodedOnTheirFirstPaintOnly) {
             EXPECT_FALSE(JpegOf(b, e.element).Decoded()) << e.element << " before any paint";
         }
     }
-    Paint(b.form());
+    Paint(b.Form());
     for (const ElementPicture& e : BoardPictures) {
         if (isDrawing(e)) {
             EXPECT_EQ(JpegOf(b, e.element).Decoded(), shownAtStart.count(e.element) == 1)
                 << e.element;
         }
     }
-    b.click("chevred");
-    Paint(b.form());
+    b.Click("chevred");
+    Paint(b.Form());
     EXPECT_TRUE(JpegOf(b, "chevrepd").Decoded());
     EXPECT_FALSE(JpegOf(b, "chevrepr").Decoded());
 }
@@ -147,15 +147,15 @@ TEST(BoardPictures, JpegsAreDecodedOnTheirFirstPaintOnly) {
 // larger than its element is cut at the element's edge.
 TEST(BoardPictures, PicturesAreCutByTheirElementsAndLeaveStripsBeneath) {
     Board b;
-    b.form().SetColor(clLime); // so that the arrows' blue differs from the river
+    b.Form().SetColor(clLime); // so that the arrows' blue differs from the river
     for (const ElementPicture& e : BoardPictures)
         ImageOf(b, e.element).SetVisible(false);
-    const Surface beneath = Paint(b.form());
+    const Surface beneath = Paint(b.Form());
     for (const ElementPicture& e : BoardPictures) {
         SCOPED_TRACE(e.element);
         TImage& image = ImageOf(b, e.element);
         image.SetVisible(true);
-        const Surface s = Paint(b.form());
+        const Surface s = Paint(b.Form());
         image.SetVisible(false);
         const TRect r = image.BoundsRect();
         const TGraphic& g = *image.Picture().Graphic();
@@ -186,8 +186,8 @@ TEST(BoardPictures, StripsAndCutsOfTheBoardsOddSizedElements) {
     Board b;
     for (const ElementPicture& e : BoardPictures)
         ImageOf(b, e.element).SetVisible(true);
-    b.form().SetColor(clLime);
-    const Surface s = Paint(b.form());
+    b.Form().SetColor(clLime);
+    const Surface s = Paint(b.Form());
     // The bank's maroon at the right and bottom of batond (79 x 89, picture
     // 78 x 88), the window colour below flammepr (51 x 79, picture 78 high).
     EXPECT_EQ(s.Pixel(15 + 78, 184 + 10), clMaroon);
@@ -208,8 +208,8 @@ TEST(BoardPictures, TheWindowColourShowsThroughTheQuestionMark) {
     const TImage& mark = ImageOf(b, "Image3");
     const auto& icon = dynamic_cast<const TIcon&>(*mark.Picture().Graphic());
     for (TColor colour : {clBlue, clBlack, clLime}) {
-        b.form().SetColor(colour);
-        const Surface s = Paint(b.form());
+        b.Form().SetColor(colour);
+        const Surface s = Paint(b.Form());
         int through = 0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)

@@ -1,8 +1,10 @@
 // The animated-GIF control on its own: its two properties, frame delays, what
 // a step does and does not do, and painting.
 #include "platform/drawing/Surface.h"
+#include "platform/headless/HeadlessDesktop.h"
+#include "platform/toolkit/Application.h"
 #include "platform/toolkit/RxGIFAnimator.h"
-#include "support/Windows.h"
+#include "support/SolidAnimation.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +25,16 @@ class Animator : public ::testing::Test {
         form.ClearDirty();
     }
 
-    ManualTime time;
-    TForm form;
-    MemoryWindow window{form, &time};
+    // A bare form, the application's main window, never shown.
+    TForm& CreateBareForm() {
+        app.CreateForm(created);
+        return *created;
+    }
+
+    THeadlessDesktop desktop;
+    TForm* created = nullptr;
+    TApplication app{desktop, "passerive"};
+    TForm& form = CreateBareForm();
     TRxGIFAnimator& animator = form.CreateControl<TRxGIFAnimator>("RxGIFAnimator1");
 };
 
@@ -55,11 +64,11 @@ TEST_F(Animator, AnimateToItsOwnValueDoesNothing) {
     animator.OnStart = [&](TObject*) { ++starts; };
     animator.OnStop = [&](TObject*) { ++stops; };
     animator.SetAnimate(false);
-    EXPECT_FALSE(time.timers.NextDueMs());
+    EXPECT_FALSE(app.NextDueMs());
     animator.SetAnimate(true);
-    time.RunUntil(500);
+    desktop.RunUntil(500);
     animator.SetAnimate(true); // must not begin a new wait
-    time.RunUntil(1000);
+    desktop.RunUntil(1000);
     EXPECT_EQ(animator.FrameIndex(), 1);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(stops, 0);
@@ -68,15 +77,15 @@ TEST_F(Animator, AnimateToItsOwnValueDoesNothing) {
 TEST_F(Animator, ANewIndexSetsTheNextWaitNotTheRunningOne) {
     load(SolutionDelaysCs());
     animator.SetAnimate(true);
-    time.RunUntil(300);
+    desktop.RunUntil(300);
     animator.SetFrameIndex(12); // 2 s, but only from the next wait on
-    time.RunUntil(999);
+    desktop.RunUntil(999);
     EXPECT_EQ(animator.FrameIndex(), 12);
-    time.RunUntil(1000);
+    desktop.RunUntil(1000);
     EXPECT_EQ(animator.FrameIndex(), 0);
-    time.RunUntil(1999);
+    desktop.RunUntil(1999);
     EXPECT_EQ(animator.FrameIndex(), 0);
-    time.RunUntil(2000);
+    desktop.RunUntil(2000);
     EXPECT_EQ(animator.FrameIndex(), 1);
 }
 
@@ -104,8 +113,8 @@ TEST_F(Animator, WithFewerThanTwoFramesTheClockNeverRuns) {
         load(delays);
         EXPECT_EQ(animator.FrameDelayMs(0), 0);
         animator.SetAnimate(true);
-        EXPECT_FALSE(time.timers.NextDueMs()) << delays.size();
-        time.RunUntil(time.Now() + 20000);
+        EXPECT_FALSE(app.NextDueMs()) << delays.size();
+        desktop.RunUntil(desktop.ManualTime().NowMs() + 20000);
         EXPECT_EQ(animator.FrameIndex(), 0);
         animator.SetAnimate(false);
     }
@@ -115,30 +124,30 @@ TEST_F(Animator, AStepDoesNothingWhenHiddenOrWithoutAWindowButTheClockGoesOn) {
     load({100, 100, 100});
     animator.SetAnimate(true);
     animator.Hide();
-    time.RunUntil(2500);
+    desktop.RunUntil(2500);
     EXPECT_EQ(animator.FrameIndex(), 0);
     animator.Show();
-    form.SetHost(nullptr, &time.timers); // the window goes, the timers stay
-    time.RunUntil(3500);
+    form.SetHost(nullptr, &app.Timers()); // the window goes, the timers stay
+    desktop.RunUntil(3500);
     EXPECT_EQ(animator.FrameIndex(), 0);
-    form.SetHost(&window, &time.timers);
+    form.SetHost(&app, &app.Timers());
     // The waits kept their rhythm: the next step is at 4000.
-    time.RunUntil(3999);
+    desktop.RunUntil(3999);
     EXPECT_EQ(animator.FrameIndex(), 0);
-    time.RunUntil(4000);
+    desktop.RunUntil(4000);
     EXPECT_EQ(animator.FrameIndex(), 1);
 }
 
 TEST_F(Animator, LoopsAndStopsOnFrameZeroWithoutLoop) {
     load({100, 100, 100});
     animator.SetAnimate(true);
-    time.RunUntil(3000);
+    desktop.RunUntil(3000);
     EXPECT_EQ(animator.FrameIndex(), 0);
     animator.SetLoop(false);
-    time.RunUntil(6000);
+    desktop.RunUntil(6000);
     EXPECT_EQ(animator.FrameIndex(), 0);
     EXPECT_FALSE(animator.Animate());
-    EXPECT_FALSE(time.timers.NextDueMs());
+    EXPECT_FALSE(app.NextDueMs());
 }
 
 TEST_F(Animator, EachStepRepaintsItsAreaWithTheNextComposedFrame) {
@@ -148,7 +157,7 @@ TEST_F(Animator, EachStepRepaintsItsAreaWithTheNextComposedFrame) {
     form.PaintTo(s, animator.BoundsRect());
     form.ClearDirty();
     for (int k : {1, 2, 0}) {
-        time.RunUntil(time.Now() + 1000);
+        desktop.RunUntil(desktop.ManualTime().NowMs() + 1000);
         ASSERT_EQ(animator.FrameIndex(), k);
         // Only the new frame's rectangle is painted again; frame 0 covers all.
         EXPECT_EQ(form.DirtyRect(), k == 0 ? animator.BoundsRect() : SolidRect(k).Offset(3, 2));

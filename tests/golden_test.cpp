@@ -24,9 +24,9 @@ TEST(Golden, TheBoardLooksExactlyAsRecorded) {
     for (const GoldenCase& c : cases) {
         SCOPED_TRACE(c.name);
         Board b;
-        b.form().Activate(); // the active window: the replay button shows its focus
-        b.play(c.clicks);
-        EXPECT_EQ(CompareWithGolden(RenderForm(b.form()), c.name), "");
+        b.Form().Activate(); // the active window: the replay button shows its focus
+        b.Play(c.clicks);
+        EXPECT_EQ(CompareWithGolden(RenderForm(b.Form()), c.name), "");
     }
 }
 

@@ -12,13 +12,14 @@ const char* const Stems[] = {"flamme", "baton", "loup", "chevre", "chou"};
 
 int CountVisible(const Board& b, const char* suffix) {
     int n = 0;
-    for (const char* stem : Stems) n += b.visible(std::string(stem) + suffix);
+    for (const char* stem : Stems)
+        n += b.Visible(std::string(stem) + suffix);
     return n;
 }
 
 bool GameOver(const Board& b) {
     for (const char* l : {"Label1", "Label2", "Label3", "Label4", "Label5"})
-        if (b.visible(l)) return true;
+        if (b.Visible(l)) return true;
     return false;
 }
 
@@ -28,32 +29,33 @@ void CheckAlwaysTrue(const Board& b, int clickNo) {
     for (const char* stem : Stems) {
         int shown = 0;
         for (const char* suffix : {"d", "pd", "pr", "a"})
-            shown += b.visible(std::string(stem) + suffix);
+            shown += b.Visible(std::string(stem) + suffix);
         ASSERT_EQ(shown, 1) << stem;
     }
-    ASSERT_NE(b.visible("batelinpd"), b.visible("batelinpr"));
+    ASSERT_NE(b.Visible("batelinpd"), b.Visible("batelinpr"));
     ASSERT_EQ(placesD, CountVisible(b, "pd"));
     ASSERT_EQ(placesR, CountVisible(b, "pr"));
     ASSERT_LE(placesD, 2);
     ASSERT_LE(placesR, 2);
     ASSERT_TRUE(placesD == 0 || placesR == 0);
-    ASSERT_EQ(b.form().Label6->Caption(), std::to_string(nbVoyages));
-    ASSERT_EQ(b.form().Label7->Caption(), nbVoyages <= 1 ? "voyage" : "voyages");
+    ASSERT_EQ(b.Form().Label6->Caption(), std::to_string(nbVoyages));
+    ASSERT_EQ(b.Form().Label7->Caption(), nbVoyages <= 1 ? "voyage" : "voyages");
 }
 
 void CheckInPlay(const Board& b) {
-    const bool atStart = b.visible("batelinpd");
-    ASSERT_EQ(b.visible("Shape1"), atStart);
-    ASSERT_EQ(b.visible("Image1"), atStart);
-    ASSERT_EQ(b.visible("Shape2"), !atStart);
-    ASSERT_EQ(b.visible("Image2"), !atStart);
+    const bool atStart = b.Visible("batelinpd");
+    ASSERT_EQ(b.Visible("Shape1"), atStart);
+    ASSERT_EQ(b.Visible("Image1"), atStart);
+    ASSERT_EQ(b.Visible("Shape2"), !atStart);
+    ASSERT_EQ(b.Visible("Image2"), !atStart);
     ASSERT_EQ(CountVisible(b, atStart ? "pr" : "pd"), 0);
-    for (TControl* c : b.form().Controls()) ASSERT_TRUE(c->Enabled()) << c->Name();
-    ASSERT_EQ(b.form().Color(), clBlue);
+    for (TControl* c : b.Form().Controls())
+        ASSERT_TRUE(c->Enabled()) << c->Name();
+    ASSERT_EQ(b.Form().Color(), clBlue);
 }
 
 void CheckOver(const Board& b) {
-    TForm1& f = b.form();
+    TForm1& f = b.Form();
     const bool won = f.Label5->Visible();
     for (TControl* c : f.Controls()) {
         const bool frozen = dynamic_cast<TImage*>(c) && c != f.Image3;
@@ -76,9 +78,9 @@ void CheckOver(const Board& b) {
 // A picture of everything the game can change, to show that a frozen board stays put.
 std::string Snapshot(const Board& b) {
     std::string s;
-    for (TControl* c : b.form().Controls())
+    for (TControl* c : b.Form().Controls())
         s += c->Visible() ? 'v' : '-', s += c->Enabled() ? 'e' : '-';
-    return s + std::to_string(b.form().Color()) + "/" + std::to_string(placesD) + "/" +
+    return s + std::to_string(b.Form().Color()) + "/" + std::to_string(placesD) + "/" +
            std::to_string(placesR) + "/" + std::to_string(nbVoyages);
 }
 
@@ -93,7 +95,7 @@ TEST(Invariants, HoldOverAHundredThousandRandomClicks) {
         const int tripsBefore = nbVoyages;
         // Aim at a visible element half of the time, anywhere otherwise, and
         // now and then at the replay button.
-        const auto& controls = b.form().Controls();
+        const auto& controls = b.Form().Controls();
         TPoint p{x(rng), y(rng)};
         if (pct(rng) == 0 || (overBefore && pct(rng) < 20)) {
             p = {40, 20};
@@ -103,9 +105,9 @@ TEST(Invariants, HoldOverAHundredThousandRandomClicks) {
                     ->BoundsRect();
             p = {r.left + r.width / 2, r.top + r.height / 2};
         }
-        const bool replay = b.form().ControlAtPoint(p.x, p.y) == b.form().Button1;
+        const bool replay = b.Form().ControlAtPoint(p.x, p.y) == b.Form().Button1;
         games += replay;
-        b.clickAt(p.x, p.y);
+        b.ClickAt(p.x, p.y);
         CheckAlwaysTrue(b, i);
         if (overBefore && !replay) {
             ASSERT_EQ(Snapshot(b), before) << "frozen board changed";

@@ -11,10 +11,10 @@ namespace {
 // A board in the middle of a game: stick and goat across, one trip counted.
 struct MidGame : Board {
     MidGame() {
-        form().Activate();
-        play({"batond", "chevred", "Image1"});
+        Form().Activate();
+        Play({"batond", "chevred", "Image1"});
     }
-    bool replayed() const { return nbVoyages == 0 && visible("batond") && !visible("batona"); }
+    bool replayed() const { return nbVoyages == 0 && Visible("batond") && !Visible("batona"); }
 };
 
 struct KeyCase {
@@ -37,10 +37,10 @@ TEST(Keyboard, KeysThatPressTheReplayButtonAndKeysThatDoNot) {
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         MidGame b;
-        b.form().KeyDown(c.key, c.shift);
-        if (c.releaseToo) b.form().KeyUp(c.key, c.shift);
+        b.Form().KeyDown(c.key, c.shift);
+        if (c.releaseToo) b.Form().KeyUp(c.key, c.shift);
         EXPECT_EQ(b.replayed(), c.presses);
-        EXPECT_EQ(b.form().ActiveControl(), b.form().Button1);
+        EXPECT_EQ(b.Form().ActiveControl(), b.Form().Button1);
     }
 }
 
@@ -48,30 +48,30 @@ TEST(Keyboard, EachPressRunsTheReplayOnceAtAnyPointOfAGame) {
     for (const std::vector<std::string>& clicks :
          {std::vector<std::string>{}, std::vector<std::string>{"Image1"}, WinningClicks()}) {
         Board b;
-        b.form().Activate();
-        b.play(clicks);
+        b.Form().Activate();
+        b.Play(clicks);
         int presses = 0;
-        b.form().Button1->OnClick = [&](TObject*) { ++presses; };
-        b.form().KeyDown(vkReturn, {});
-        b.form().KeyDown(vkSpace, {});
-        b.form().KeyDown(vkSpace, {}); // auto-repeat while held
-        b.form().KeyUp(vkSpace, {});
-        b.form().KeyUp(vkSpace, {}); // a stray release presses nothing
-        b.form().KeyDown('R', {.alt = true});
+        b.Form().Button1->OnClick = [&](TObject*) { ++presses; };
+        b.Form().KeyDown(vkReturn, {});
+        b.Form().KeyDown(vkSpace, {});
+        b.Form().KeyDown(vkSpace, {}); // auto-repeat while held
+        b.Form().KeyUp(vkSpace, {});
+        b.Form().KeyUp(vkSpace, {}); // a stray release presses nothing
+        b.Form().KeyDown('R', {.alt = true});
         EXPECT_EQ(presses, 3);
     }
 }
 
 TEST(Keyboard, TheButtonTakesTheFocusOnActivationAndKeepsIt) {
     Board b;
-    TForm1& f = b.form();
+    TForm1& f = b.Form();
     EXPECT_EQ(f.ActiveControl(), nullptr);
     f.Activate();
     EXPECT_EQ(f.ActiveControl(), f.Button1);
-    b.click("batond");
-    b.clickAt(400, 450); // bare window
-    b.clickAt(50, 500);  // the bank
-    b.click("Label6");
+    b.Click("batond");
+    b.ClickAt(400, 450); // bare window
+    b.ClickAt(50, 500);  // the bank
+    b.Click("Label6");
     f.KeyDown(vkTab, {});
     EXPECT_EQ(f.ActiveControl(), f.Button1);
     f.Deactivate();
@@ -81,17 +81,17 @@ TEST(Keyboard, TheButtonTakesTheFocusOnActivationAndKeepsIt) {
 
 TEST(Keyboard, LosingTheActivationLetsAHeldSpaceGoWithoutAPress) {
     MidGame b;
-    b.form().KeyDown(vkSpace, {});
-    EXPECT_TRUE(b.form().Button1->Down());
-    b.form().Deactivate();
-    b.form().Activate();
-    b.form().KeyUp(vkSpace, {});
+    b.Form().KeyDown(vkSpace, {});
+    EXPECT_TRUE(b.Form().Button1->Down());
+    b.Form().Deactivate();
+    b.Form().Activate();
+    b.Form().KeyUp(vkSpace, {});
     EXPECT_FALSE(b.replayed());
 }
 
 TEST(Button, LooksDownWhileHeldByTheMouseOverItOrTheSpaceBar) {
     Board b;
-    TForm1& f = b.form();
+    TForm1& f = b.Form();
     f.Activate();
     TButton& button = *f.Button1;
     const auto innerCorner = [&] { return RenderForm(f).Pixel(9, 9); };
@@ -113,7 +113,7 @@ TEST(Button, LooksDownWhileHeldByTheMouseOverItOrTheSpaceBar) {
 
 TEST(Button, ShowsTheDefaultFrameAndFocusMarkOnlyWhileFocusedInTheActiveWindow) {
     Board b;
-    TForm1& f = b.form();
+    TForm1& f = b.Form();
     const TRect r = f.Button1->BoundsRect();
     const auto look = [&] {
         const Surface s = RenderForm(f);
@@ -136,11 +136,11 @@ TEST(Button, ShowsItsCaptionWithoutTheAmpersandAndUnderlinesTheAccessKey) {
     EXPECT_EQ(ShownCaption("none").accessIndex, -1);
 
     Board b;
-    EXPECT_EQ(b.form().Button1->AccessKey(), 'R');
+    EXPECT_EQ(b.Form().Button1->AccessKey(), 'R');
     // The caption is centred: "Rejouer" is 37 pixels wide, 13 high, in 75 x 25.
-    const Surface s = RenderForm(b.form());
+    const Surface s = RenderForm(b.Form());
     const int x = 8 + (75 - 37) / 2, underline = 8 + (25 - 13) / 2 + 12;
-    for (int i = 0; i < TextLineWidth(b.form().font, "R"); ++i)
+    for (int i = 0; i < TextLineWidth(b.Form().font, "R"); ++i)
         EXPECT_EQ(s.Pixel(x + i, underline), clBlack) << i;
     EXPECT_EQ(s.Pixel(x + 12, underline), clBtnFace);
 }

@@ -24,7 +24,7 @@ TEST(Label, MainWindowLabelsTakeTheSizesTheWindowWasLaidOutWith) {
     };
     Board b;
     for (const SizeCase& c : cases) {
-        const TRect& r = b.at(c.name).BoundsRect();
+        const TRect& r = b.At(c.name).BoundsRect();
         EXPECT_LE(std::abs(r.width - c.width), c.widthTolerance) << c.name << " " << r.width;
         EXPECT_EQ(r.height, c.height) << c.name;
     }
@@ -32,7 +32,7 @@ TEST(Label, MainWindowLabelsTakeTheSizesTheWindowWasLaidOutWith) {
 
 TEST(Label, KeepsItsLeftAndTopAsItsCaptionChanges) {
     Board b;
-    TLabel& count = *b.form().Label6;
+    TLabel& count = *b.Form().Label6;
     for (const char* caption : {"7", "12", "1000", "", "0"}) {
         count.SetCaption(caption);
         EXPECT_EQ(count.Left(), 13);

@@ -7,7 +7,7 @@ namespace {
 
 TEST(FindComponent, FoldsOnlyTheLettersAToZ) {
     Board b;
-    TForm1& f = b.form();
+    TForm1& f = b.Form();
     EXPECT_EQ(f.FindComponent("CHEVREPD"), f.chevrepd);
     EXPECT_EQ(f.FindComponent("label3"), f.Label3);
     EXPECT_EQ(f.FindComponent("LABEL3"), f.Label3);
@@ -39,29 +39,29 @@ TEST(FindComponent, EveryDerivedNameExists) {
     Board b;
     for (const char* stem : {"flamme", "baton", "loup", "chevre", "chou"})
         for (const char* suffix : {"d", "pd", "pr", "a"})
-            EXPECT_NE(b.form().FindComponent(std::string(stem) + suffix), nullptr);
+            EXPECT_NE(b.Form().FindComponent(std::string(stem) + suffix), nullptr);
 }
 
 TEST(ClickDelivery, AHiddenPictureFallsThroughToTheShapeBeneath) {
     Board b;
     // batonpd is hidden at start and lies in the boat Shape1, which has no handler.
-    b.click("batonpd");
-    EXPECT_FALSE(b.visible("batonpd"));
-    EXPECT_EQ(b.form().ControlAtPoint(266, 228), b.form().Shape1);
+    b.Click("batonpd");
+    EXPECT_FALSE(b.Visible("batonpd"));
+    EXPECT_EQ(b.Form().ControlAtPoint(266, 228), b.Form().Shape1);
     EXPECT_EQ(placesD, 0);
 }
 
 TEST(ClickDelivery, ADisabledPictureTakesNoClick) {
     Board b;
-    b.form().chevred->SetEnabled(false);
-    b.click("chevred");
-    EXPECT_TRUE(b.visible("chevred"));
-    EXPECT_EQ(b.form().ControlAtPoint(50, 390), b.form().Shape3);
+    b.Form().chevred->SetEnabled(false);
+    b.Click("chevred");
+    EXPECT_TRUE(b.Visible("chevred"));
+    EXPECT_EQ(b.Form().ControlAtPoint(50, 390), b.Form().Shape3);
 }
 
 TEST(ClickDelivery, ADoubleClickMakesOneMove) {
     Board b;
-    TForm1& f = b.form();
+    TForm1& f = b.Form();
     f.MouseDown(TMouseButton::mbLeft, 50, 390);
     f.MouseUp(TMouseButton::mbLeft, 50, 390);
     // The second press lands on the goat in the boat: a double-click, no click.
@@ -74,7 +74,7 @@ TEST(ClickDelivery, ADoubleClickMakesOneMove) {
 
 TEST(ClickDelivery, NeedsPressAndReleaseOnTheSameElement) {
     Board b;
-    TForm1& f = b.form();
+    TForm1& f = b.Form();
     f.MouseDown(TMouseButton::mbLeft, 50, 390); // on the goat
     f.MouseUp(TMouseButton::mbLeft, 50, 310);   // released on the wolf
     EXPECT_TRUE(f.chevred->Visible() && f.loupd->Visible());
@@ -88,7 +88,7 @@ TEST(ClickDelivery, NeedsPressAndReleaseOnTheSameElement) {
 
 TEST(ClickDelivery, SettingAFlagToItsValueRepaintsNothing) {
     Board b;
-    TForm1& f = b.form();
+    TForm1& f = b.Form();
     f.ClearDirty();
     f.batond->Show();
     f.Label1->Hide();

@@ -24,7 +24,7 @@ Surface PictureAlone(const TImage& image, TColor fill) {
 
 TEST(Paint, BankStripsAndBoatsHaveTheirOutlines) {
     Board b;
-    const Surface s = RenderForm(b.form());
+    const Surface s = RenderForm(b.Form());
     // Shape3 starts at x -1: no left outline, black on its other three sides.
     EXPECT_EQ(s.Pixel(0, 300), clMaroon);
     EXPECT_EQ(s.Pixel(50, 0), clBlack);
@@ -42,7 +42,7 @@ TEST(Paint, BankStripsAndBoatsHaveTheirOutlines) {
 
 TEST(Paint, PicturesAreCutToTheirElementsAndLeaveStripsOfWhatLiesBeneath) {
     Board start, crossed;
-    crossed.play({"batond", "chevred", "Image1"}); // the left arrow Image2 shows
+    crossed.Play({"batond", "chevred", "Image1"}); // the left arrow Image2 shows
     struct Case {
         const Board& board;
         const char* name;
@@ -51,9 +51,9 @@ TEST(Paint, PicturesAreCutToTheirElementsAndLeaveStripsOfWhatLiesBeneath) {
     for (const Case& c : {Case{start, "batond", clMaroon}, Case{start, "chevred", clMaroon},
                           Case{start, "loupd", clMaroon}, Case{crossed, "Image2", clBlue}}) {
         SCOPED_TRACE(c.name);
-        const auto& image = dynamic_cast<const TImage&>(c.board.at(c.name));
+        const auto& image = dynamic_cast<const TImage&>(c.board.At(c.name));
         ASSERT_TRUE(image.Visible());
-        const Surface s = RenderForm(c.board.form());
+        const Surface s = RenderForm(c.board.Form());
         const TRect r = image.BoundsRect();
         const Surface alone = PictureAlone(image, c.beneath);
         const bool drawn = image.Picture().Graphic() != nullptr;
@@ -99,9 +99,9 @@ TEST(Paint, TheQuestionMarkShowsTheWindowColourThroughItsMask) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Board b;
-        b.play(c.clicks);
-        const Surface s = RenderForm(b.form());
-        const auto holes = QuestionMarkHoles(b.form());
+        b.Play(c.clicks);
+        const Surface s = RenderForm(b.Form());
+        const auto holes = QuestionMarkHoles(b.Form());
         ASSERT_FALSE(holes.empty());
         for (const TPoint& p : holes)
             ASSERT_EQ(s.Pixel(p.x, p.y), c.colour) << p.x << ", " << p.y;
@@ -127,23 +127,23 @@ void ExpectOpaque(const Surface& s, const TLabel& label, TColor window) {
 
 TEST(Paint, MessageLabelsAreOpaqueInTheWindowsCurrentColour) {
     Board lost;
-    lost.click("Image1"); // every pair is left alone on the start bank
-    const Surface s = RenderForm(lost.form());
+    lost.Click("Image1"); // every pair is left alone on the start bank
+    const Surface s = RenderForm(lost.Form());
     for (const TLabel* l :
-         {lost.form().Label1, lost.form().Label2, lost.form().Label3, lost.form().Label4})
+         {lost.Form().Label1, lost.Form().Label2, lost.Form().Label3, lost.Form().Label4})
         ExpectOpaque(s, *l, clBlack);
 
     Board won;
-    won.play(WinningClicks());
-    ExpectOpaque(RenderForm(won.form()), *won.form().Label5, clLime);
+    won.Play(WinningClicks());
+    ExpectOpaque(RenderForm(won.Form()), *won.Form().Label5, clLime);
     // Label1 and Label2 reach over the boat at the start bank.
-    EXPECT_TRUE(lost.form().Label1->BoundsRect().Intersects(lost.form().Shape1->BoundsRect()));
+    EXPECT_TRUE(lost.Form().Label1->BoundsRect().Intersects(lost.Form().Shape1->BoundsRect()));
 }
 
 TEST(Paint, TheHigherLossMessageCoversTheTopRowOfTheOneBelow) {
     Board b;
-    b.click("Image1");
-    const TForm1& f = b.form();
+    b.Click("Image1");
+    const TForm1& f = b.Form();
     ASSERT_EQ(f.Label4->BoundsRect().Bottom(), f.Label3->Top() + 1);
     // Drawn later, Label4 wins the shared row: the row is what Label4 alone draws.
     Surface alone(757, 529, clBlack);
@@ -158,8 +158,8 @@ TEST(Paint, TheHigherLossMessageCoversTheTopRowOfTheOneBelow) {
 
 TEST(Paint, TheTripCountGrowsToTheRightAndRunsIntoTheWordWhenLong) {
     Board b;
-    TLabel& count = *b.form().Label6;
-    const TLabel& word = *b.form().Label7;
+    TLabel& count = *b.Form().Label6;
+    const TLabel& word = *b.Form().Label7;
     count.SetCaption("1000");
     EXPECT_EQ(count.BoundsRect(), (TRect{13, 45, 24, 13}));
     EXPECT_EQ(word.BoundsRect(), (TRect{33, 45, 35, 13}));
@@ -167,7 +167,7 @@ TEST(Paint, TheTripCountGrowsToTheRightAndRunsIntoTheWordWhenLong) {
     Surface letters(757, 529, clMaroon);
     DrawText(letters, 13, 45, count.Font(), "1000");
     DrawText(letters, 33, 45, word.Font(), word.Caption());
-    const Surface s = RenderForm(b.form());
+    const Surface s = RenderForm(b.Form());
     for (int y = 45; y < 58; ++y)
         for (int x = 13; x < 68; ++x)
             ASSERT_EQ(s.Pixel(x, y), letters.Pixel(x, y)) << x << ", " << y;
@@ -175,7 +175,7 @@ TEST(Paint, TheTripCountGrowsToTheRightAndRunsIntoTheWordWhenLong) {
 
 // Repainting only the dirty part after each step must give what a full paint gives.
 void ExpectIncrementalRepaintsMatch(Board& b, const std::vector<std::function<void()>>& steps) {
-    TForm1& f = b.form();
+    TForm1& f = b.Form();
     Surface screen(f.WindowWidth(), f.WindowHeight());
     f.PaintTo(screen, screen.Bounds());
     f.ClearDirty();
@@ -192,30 +192,30 @@ void ExpectIncrementalRepaintsMatch(Board& b, const std::vector<std::function<vo
 
 TEST(Paint, RepaintingWhatChangedGivesTheSameAsAFullPaint) {
     Board b;
-    b.form().Activate();
+    b.Form().Activate();
     std::vector<std::function<void()>> steps;
     for (const std::string& name : WinningClicks())
-        steps.push_back([&b, name] { b.click(name); });
-    steps.push_back([&b] { b.form().Label6->SetCaption("12345"); });
-    steps.push_back([&b] { b.form().Label6->SetCaption("1"); }); // shorter: old text repainted
-    steps.push_back([&b] { b.form().KeyDown(vkSpace, {}); });
-    steps.push_back([&b] { b.form().KeyUp(vkSpace, {}); });
-    steps.push_back([&b] { b.click("Image1"); });
-    steps.push_back([&b] { b.form().Deactivate(); });
+        steps.push_back([&b, name] { b.Click(name); });
+    steps.push_back([&b] { b.Form().Label6->SetCaption("12345"); });
+    steps.push_back([&b] { b.Form().Label6->SetCaption("1"); }); // shorter: old text repainted
+    steps.push_back([&b] { b.Form().KeyDown(vkSpace, {}); });
+    steps.push_back([&b] { b.Form().KeyUp(vkSpace, {}); });
+    steps.push_back([&b] { b.Click("Image1"); });
+    steps.push_back([&b] { b.Form().Deactivate(); });
     ExpectIncrementalRepaintsMatch(b, steps);
 }
 
 TEST(Paint, RepaintingWhatChangedMatchesInAScrolledWindowToo) {
     Board b;
-    b.form().SetWindowSize(300, 200);
-    b.form().Activate();
+    b.Form().SetWindowSize(300, 200);
+    b.Form().Activate();
     std::vector<std::function<void()>> steps = {
-        [&b] { b.form().ScrollTo(0, 300); },
-        [&b] { b.clickAt(19 + 10, 442 - 300 + 10); }, // choud into the boat
-        [&b] { b.form().MouseWheel(-2); },
-        [&b] { b.form().ScrollTo(100, 0); },
-        [&b] { b.form().KeyDown('R', {}); },
-        [&b] { b.form().SetWindowSize(500, 600); },
+        [&b] { b.Form().ScrollTo(0, 300); },
+        [&b] { b.ClickAt(19 + 10, 442 - 300 + 10); }, // choud into the boat
+        [&b] { b.Form().MouseWheel(-2); },
+        [&b] { b.Form().ScrollTo(100, 0); },
+        [&b] { b.Form().KeyDown('R', {}); },
+        [&b] { b.Form().SetWindowSize(500, 600); },
     };
     ExpectIncrementalRepaintsMatch(b, steps);
 }

@@ -28,10 +28,10 @@ TEST(Pointer, IsTheCursorOfTheElementAClickWouldReach) {
     };
     Board b;
     for (const PointCase& c : cases)
-        EXPECT_EQ(b.form().CursorAt(c.x, c.y), c.before) << c.what;
-    b.click("batelinpd"); // the ferryman's picture takes no click: nothing changes
-    b.click("Image1");    // he rows off alone: every pair is left, the game is lost
-    ASSERT_TRUE(b.visible("Label4"));
+        EXPECT_EQ(b.Form().CursorAt(c.x, c.y), c.before) << c.what;
+    b.Click("batelinpd"); // the ferryman's picture takes no click: nothing changes
+    b.Click("Image1");    // he rows off alone: every pair is left, the game is lost
+    ASSERT_TRUE(b.Visible("Label4"));
     const PointCase afterLoss[] = {
         {"the message over the water", 300, 10, arrow, arrow},
         {"the ferryman across", 580, 300, hand, arrow},
@@ -39,23 +39,23 @@ TEST(Pointer, IsTheCursorOfTheElementAClickWouldReach) {
     for (const PointCase& c : cases) {
         if (std::string(c.what) == "the ferryman" || std::string(c.what) == "the right arrow") {
             // Both moved or hid: the boat and the water are there now.
-            EXPECT_EQ(b.form().CursorAt(c.x, c.y), arrow) << c.what;
+            EXPECT_EQ(b.Form().CursorAt(c.x, c.y), arrow) << c.what;
             continue;
         }
-        EXPECT_EQ(b.form().CursorAt(c.x, c.y), c.after) << c.what;
+        EXPECT_EQ(b.Form().CursorAt(c.x, c.y), c.after) << c.what;
     }
     for (const PointCase& c : afterLoss)
-        EXPECT_EQ(b.form().CursorAt(c.x, c.y), c.after) << c.what;
+        EXPECT_EQ(b.Form().CursorAt(c.x, c.y), c.after) << c.what;
 }
 
 TEST(Pointer, FollowsTheScrolledViewAndIsTheArrowOverTheScrollBars) {
     Board b;
-    b.form().SetWindowSize(300, 200);
-    b.form().ScrollTo(0, 200);
-    EXPECT_EQ(b.form().CursorAt(50, 220 - 200), TCursor::crHandPoint); // batond
-    EXPECT_EQ(b.form().CursorAt(50, 78), TCursor::crDefault);          // the bank below it
-    EXPECT_EQ(b.form().CursorAt(290, 100), TCursor::crDefault);        // vertical bar
-    EXPECT_EQ(b.form().CursorAt(50, 195), TCursor::crDefault);         // horizontal bar
+    b.Form().SetWindowSize(300, 200);
+    b.Form().ScrollTo(0, 200);
+    EXPECT_EQ(b.Form().CursorAt(50, 220 - 200), TCursor::crHandPoint); // batond
+    EXPECT_EQ(b.Form().CursorAt(50, 78), TCursor::crDefault);          // the bank below it
+    EXPECT_EQ(b.Form().CursorAt(290, 100), TCursor::crDefault);        // vertical bar
+    EXPECT_EQ(b.Form().CursorAt(50, 195), TCursor::crDefault);         // horizontal bar
 }
 
 } // namespace

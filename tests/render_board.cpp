@@ -18,7 +18,7 @@ namespace {
 
 int PrintCentres(Board& board, const std::vector<std::string>& names) {
     for (const auto& n : names) {
-        const TRect& r = board.at(n).BoundsRect();
+        const TRect& r = board.At(n).BoundsRect();
         std::printf("%d %d\n", r.left + r.width / 2, r.top + r.height / 2);
     }
     return 0;
@@ -42,14 +42,14 @@ bool WritePpm(const Surface& s, const char* path) {
 }
 
 int Picture(Board& board, const char* out, std::vector<std::string> args) {
-    TForm1& form = board.form();
+    TForm1& form = board.Form();
     int width = form.clientWidth, height = form.clientHeight;
     if (!args.empty() && std::sscanf(args.front().c_str(), "%dx%d", &width, &height) == 2)
         args.erase(args.begin());
     // The real window is active, with the replay button focused.
     form.Activate();
     form.SetWindowSize(width, height);
-    board.play(args);
+    board.Play(args);
     Surface surface(width, height);
     form.PaintTo(surface, surface.Bounds());
     if (!WritePpm(surface, out)) {

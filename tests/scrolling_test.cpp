@@ -20,15 +20,15 @@ TEST(Scrolling, BarsAppearOnlyWhereTheWindowIsSmallerThanTheBoard) {
     };
     for (const SizeCase& c : cases) {
         Board b;
-        b.form().SetWindowSize(c.width, c.height);
-        const TForm1& f = b.form();
+        b.Form().SetWindowSize(c.width, c.height);
+        const TForm1& f = b.Form();
         EXPECT_EQ(f.HorzScrollBar().Visible(), c.horizontal) << c.width << 'x' << c.height;
         EXPECT_EQ(f.VertScrollBar().Visible(), c.vertical) << c.width << 'x' << c.height;
         const TRect view = f.ViewRect();
         EXPECT_EQ(view.width, c.width - (c.vertical ? 16 : 0));
         EXPECT_EQ(view.height, c.height - (c.horizontal ? 16 : 0));
         // Scrolled to the far end, the last column and row of the board are the view's last.
-        b.form().ScrollTo(100000, 100000);
+        b.Form().ScrollTo(100000, 100000);
         const TPoint end = {c.horizontal ? 757 - view.width : 0,
                             c.vertical ? 529 - view.height : 0};
         EXPECT_EQ(f.ScrollPos(), end);
@@ -37,19 +37,19 @@ TEST(Scrolling, BarsAppearOnlyWhereTheWindowIsSmallerThanTheBoard) {
 
 TEST(Scrolling, ALargerWindowShowsTheWindowColourRightAndBelowWithEverythingInPlace) {
     Board b;
-    b.form().SetWindowSize(1000, 700);
-    const Surface s = RenderForm(b.form());
+    b.Form().SetWindowSize(1000, 700);
+    const Surface s = RenderForm(b.Form());
     EXPECT_EQ(s.Pixel(756, 300), clBlack); // Shape4's right outline where it always is
     EXPECT_EQ(s.Pixel(757, 300), clBlue);
     EXPECT_EQ(s.Pixel(999, 699), clBlue);
     EXPECT_EQ(s.Pixel(50, 529), clBlue);
-    b.click("Image1"); // lost: the whole window turns black
-    EXPECT_EQ(RenderForm(b.form()).Pixel(999, 699), clBlack);
+    b.Click("Image1"); // lost: the whole window turns black
+    EXPECT_EQ(RenderForm(b.Form()).Pixel(999, 699), clBlack);
 }
 
 TEST(Scrolling, ArrowsTrackThumbAndWheelMoveTheView) {
     Board b;
-    TForm1& f = b.form();
+    TForm1& f = b.Form();
     f.SetWindowSize(400, 300); // view 384 x 284, both bars
     const auto press = [&](int x, int y) {
         f.MouseDown(TMouseButton::mbLeft, x, y);
@@ -85,7 +85,7 @@ TEST(Scrolling, ArrowsTrackThumbAndWheelMoveTheView) {
 
 TEST(Scrolling, EveryElementCanBeBroughtIntoViewAndClickedThroughIt) {
     Board b;
-    TForm1& f = b.form();
+    TForm1& f = b.Form();
     f.SetWindowSize(200, 150);
     const TRect view = f.ViewRect();
     for (TControl* c : f.Controls()) {
@@ -101,32 +101,32 @@ TEST(Scrolling, EveryElementCanBeBroughtIntoViewAndClickedThroughIt) {
     }
     // A click through the scrolled view moves the cabbage into the boat.
     f.ScrollTo(0, 400);
-    b.clickAt(19 + 30 - f.ScrollPos().x, 442 + 20 - f.ScrollPos().y);
-    EXPECT_TRUE(b.visible("choupd"));
-    EXPECT_FALSE(b.visible("choud"));
+    b.ClickAt(19 + 30 - f.ScrollPos().x, 442 + 20 - f.ScrollPos().y);
+    EXPECT_TRUE(b.Visible("choupd"));
+    EXPECT_FALSE(b.Visible("choud"));
     // The same window point unscrolled is the bank: nothing happens there.
     f.ScrollTo(0, 0);
-    b.clickAt(49, 62);
-    EXPECT_TRUE(b.visible("choupd"));
+    b.ClickAt(49, 62);
+    EXPECT_TRUE(b.Visible("choupd"));
 }
 
 TEST(Scrolling, ThePressOnAScrollBarIsNoClickOnWhatLiesBeneathIt) {
     Board b;
-    TForm1& f = b.form();
+    TForm1& f = b.Form();
     f.SetWindowSize(757, 300); // the vertical bar covers the far bank's right part
     f.ScrollTo(0, 400);
     // Window point (750, 100) is on the bar; client (750, 500) is the far bank.
-    b.clickAt(750, 100);
+    b.ClickAt(750, 100);
     EXPECT_EQ(nbVoyages, 0);
     // A press begun on a picture and released over a bar is no click either.
     f.MouseDown(TMouseButton::mbLeft, 50, 442 + 20 - 400);
     f.MouseUp(TMouseButton::mbLeft, 750, 442 + 20 - 400);
-    EXPECT_TRUE(b.visible("choud"));
+    EXPECT_TRUE(b.Visible("choud"));
 }
 
 TEST(Scrolling, ShrinkingTheRangeOrGrowingTheWindowPullsTheViewBack) {
     Board b;
-    TForm1& f = b.form();
+    TForm1& f = b.Form();
     f.SetWindowSize(300, 200);
     f.ScrollTo(10000, 10000);
     f.SetWindowSize(700, 500);

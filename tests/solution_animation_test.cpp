@@ -243,9 +243,9 @@ bool ArrowShown(const std::vector<std::uint32_t>& p, int left, bool pointsRight)
 }
 
 void ExpectNoForbiddenPairAloneOnABank(const Board& b, int step) {
-    const bool ferrymanAtStart = b.visible("batelinpd");
+    const bool ferrymanAtStart = b.Visible("batelinpd");
     std::set<std::string> startBank, farBank;
-    for (const std::string& name : b.visiblePieces())
+    for (const std::string& name : b.VisiblePieces())
         for (std::string stem : {"flamme", "baton", "loup", "chevre", "chou"})
             if (name.starts_with(stem)) {
                 const std::string suffix = name.substr(stem.size());
@@ -264,15 +264,15 @@ TEST(SolutionAnimation, EachStepShowsTheBoatCounterArrowAndRiverOfTheGameAtThatS
     const TGIFImage& image = Image();
     for (int k = 0; k < FrameCount; ++k) {
         SCOPED_TRACE("step " + std::to_string(k));
-        board.play(StepClicks[k]);
+        board.Play(StepClicks[k]);
         for (const char* lost : {"Label1", "Label2", "Label3", "Label4"})
-            ASSERT_FALSE(board.visible(lost)) << "the solution loses at " << lost;
+            ASSERT_FALSE(board.Visible(lost)) << "the solution loses at " << lost;
         ExpectNoForbiddenPairAloneOnABank(board, k);
 
         const auto& p = image.FramePicture(k);
-        const bool won = board.visible("Label5");
+        const bool won = board.Visible("Label5");
         EXPECT_EQ(won, k == 12);
-        const bool boatAtFar = board.visible("Shape2");
+        const bool boatAtFar = board.Visible("Shape2");
 
         const TColor river = won ? clLime : clBlue;
         for (TPoint at : {TPoint{113, 0}, TPoint{125, 250}, TPoint{643, 499}, TPoint{330, 30}})
@@ -373,11 +373,11 @@ double MeanDifference(const std::vector<std::uint32_t>& frame, const PicturePlac
 TEST(SolutionAnimation, EachStepShowsThePiecesAndBatelinWhereTheGameHasThem) {
     Board board;
     for (int k = 0; k < FrameCount; ++k) {
-        board.play(StepClicks[k]);
+        board.Play(StepClicks[k]);
         const auto& frame = Image().FramePicture(k);
         for (const PicturePlace& place : PicturePlaces()) {
             const double difference = MeanDifference(frame, place);
-            if (board.visible(place.name))
+            if (board.Visible(place.name))
                 EXPECT_LT(difference, 8) << "step " << k << ": " << place.name << " is missing";
             else
                 EXPECT_GT(difference, 30) << "step " << k << ": " << place.name << " is shown";

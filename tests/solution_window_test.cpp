@@ -6,7 +6,6 @@
 #include "game/app.h"
 #include "platform/headless/HeadlessDesktop.h"
 #include "platform/toolkit/Application.h"
-#include "support/Windows.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +20,15 @@ using Steps = std::vector<std::pair<std::int64_t, int>>; // (time in ms, new fra
 class SolutionWindow : public ::testing::Test {
   protected:
     SolutionWindow() {
-        Form3 = &form;
         animator().OnFrameChanged = [this](TObject*) {
-            steps.emplace_back(time.Now(), animator().FrameIndex());
+            steps.emplace_back(desktop.ManualTime().NowMs(), animator().FrameIndex());
         };
     }
-    ~SolutionWindow() override { Form3 = nullptr; }
 
     TRxGIFAnimator& animator() { return *form.RxGIFAnimator1; }
     void clickExitIcon() { form.Image1->Click(); }
     // The title bar's close button: the window is hidden and no handler runs.
-    void closeFromTitleBar() { window.HideForm(form); }
+    void closeFromTitleBar() { desktop.windows.at(1)->CloseRequested(); }
     // The steps logged from `from` ms on.
     Steps stepsFrom(std::int64_t from) const {
         Steps out;
@@ -40,16 +37,25 @@ class SolutionWindow : public ::testing::Test {
         return out;
     }
 
-    ManualTime time;
-    TForm3 form{nullptr};
-    MemoryWindow window{form, &time};
+    // An empty main window, then the solution window, which thereby is a
+    // secondary one.
+    TForm3& CreateForms() {
+        app.CreateForm(mainForm);
+        app.CreateForm(Form3);
+        return *Form3;
+    }
+
+    THeadlessDesktop desktop;
+    TForm* mainForm = nullptr;
+    TApplication app{desktop, "passerive"};
+    TForm3& form = CreateForms();
     Steps steps;
 };
 
 TEST_F(SolutionWindow, FirstShowingPlaysACycleOfFourteenSeconds) {
     form.Show();
     EXPECT_TRUE(animator().Animate());
-    time.RunUntil(15000);
+    desktop.RunUntil(15000);
     Steps expected;
     for (int k = 1; k <= 12; ++k)
         expected.emplace_back(1000 * k, k);
@@ -60,68 +66,68 @@ TEST_F(SolutionWindow, FirstShowingPlaysACycleOfFourteenSeconds) {
 
 TEST_F(SolutionWindow, ExitOnFrameFiveThenReopeningLaterStartsOverAtOnce) {
     form.Show();
-    time.RunUntil(5500);
+    desktop.RunUntil(5500);
     clickExitIcon();
     EXPECT_FALSE(form.Visible());
     EXPECT_FALSE(animator().Animate());
     EXPECT_EQ(animator().FrameIndex(), 12);
-    time.RunUntil(15500);
+    desktop.RunUntil(15500);
     EXPECT_EQ(stepsFrom(5001), (Steps{{5500, 12}}));
     form.Show();
-    time.RunUntil(17500);
+    desktop.RunUntil(17500);
     EXPECT_EQ(stepsFrom(5501), (Steps{{15500, 0}, {16500, 1}, {17500, 2}}));
 }
 
 TEST_F(SolutionWindow, ExitOnFrameTwelveChangesNoFrame) {
     form.Show();
-    time.RunUntil(12500);
+    desktop.RunUntil(12500);
     clickExitIcon();
     EXPECT_EQ(stepsFrom(12001), Steps{});
     // A short absence: frame 12 keeps its two seconds.
-    time.RunUntil(13000);
+    desktop.RunUntil(13000);
     form.Show();
-    time.RunUntil(15000);
+    desktop.RunUntil(15000);
     EXPECT_EQ(stepsFrom(12001), (Steps{{14000, 0}, {15000, 1}}));
 }
 
 TEST_F(SolutionWindow, ShortAbsenceKeepsTheLastFrameUntilTheRunningWaitEnds) {
     form.Show();
-    time.RunUntil(4200); // 0.2 s after the step to frame 4
+    desktop.RunUntil(4200); // 0.2 s after the step to frame 4
     clickExitIcon();
-    time.RunUntil(4500);
+    desktop.RunUntil(4500);
     form.Show();
-    time.RunUntil(4999);
+    desktop.RunUntil(4999);
     EXPECT_EQ(animator().FrameIndex(), 12);
-    time.RunUntil(6000);
+    desktop.RunUntil(6000);
     EXPECT_EQ(stepsFrom(4001), (Steps{{4200, 12}, {5000, 0}, {6000, 1}}));
 }
 
 TEST_F(SolutionWindow, CloseFromTheTitleBarLetsTheAnimationGoOn) {
     form.Show();
-    time.RunUntil(3500);
+    desktop.RunUntil(3500);
     closeFromTitleBar();
     EXPECT_TRUE(animator().Animate());
-    time.RunUntil(10500);
+    desktop.RunUntil(10500);
     EXPECT_EQ(animator().FrameIndex(), 10);
     form.Show();
-    time.RunUntil(11000);
+    desktop.RunUntil(11000);
     EXPECT_EQ(stepsFrom(10001), (Steps{{11000, 11}}));
 }
 
 TEST_F(SolutionWindow, SwitchingWindowsNeitherRestartsNorPauses) {
     form.Show();
-    time.RunUntil(2500);
+    desktop.RunUntil(2500);
     form.Deactivate();
-    time.RunUntil(2700);
+    desktop.RunUntil(2700);
     form.Activate();
     form.Show(); // the information window's button while it plays
-    time.RunUntil(4000);
+    desktop.RunUntil(4000);
     EXPECT_EQ(stepsFrom(2001), (Steps{{3000, 3}, {4000, 4}}));
 }
 
 TEST_F(SolutionWindow, AClickOnTheAnimationDoesNothing) {
     form.Show();
-    time.RunUntil(1500);
+    desktop.RunUntil(1500);
     const TRect r = animator().BoundsRect();
     form.MouseDown(TMouseButton::mbLeft, r.left + 400, r.top + 300);
     form.MouseUp(TMouseButton::mbLeft, r.left + 400, r.top + 300);
@@ -145,7 +151,7 @@ TEST_F(SolutionWindow, EveryStepShowsTheComposedFrameUnderTheHeadingAndTheIcon) 
     const TRect heading = form.Label1->BoundsRect();
     const TRect exit = form.Image1->BoundsRect();
     for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}) {
-        time.RunUntil(time.Now() + animator().NextDelayMs());
+        desktop.RunUntil(desktop.ManualTime().NowMs() + animator().NextDelayMs());
         ASSERT_EQ(animator().FrameIndex(), k);
         // Only what the step changed is painted again over the last picture.
         ASSERT_TRUE(animator().BoundsRect().Intersects(form.DirtyRect()));

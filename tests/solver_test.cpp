@@ -14,26 +14,29 @@ const char* const Stems[] = {"flamme", "baton", "loup", "chevre", "chou"};
 // Where everything is: one letter a piece (start or far bank) and the boat side.
 std::string Position(const Board& b) {
     std::string p;
-    for (const char* stem : Stems) p += b.visible(std::string(stem) + "d") ? 'D' : 'A';
-    return p + (b.visible("batelinpd") ? 'D' : 'A');
+    for (const char* stem : Stems)
+        p += b.Visible(std::string(stem) + "d") ? 'D' : 'A';
+    return p + (b.Visible("batelinpd") ? 'D' : 'A');
 }
 
-bool Won(const Board& b) { return b.visible("Label5"); }
+bool Won(const Board& b) {
+    return b.Visible("Label5");
+}
 bool Lost(const Board& b) {
     for (const char* l : {"Label1", "Label2", "Label3", "Label4"})
-        if (b.visible(l)) return true;
+        if (b.Visible(l)) return true;
     return false;
 }
 
 // Every crossing from the current position: the ferryman takes none, one or
 // two of the pieces on his bank.
 std::vector<std::vector<std::string>> Crossings(const Board& b) {
-    const bool atStart = b.visible("batelinpd");
+    const bool atStart = b.Visible("batelinpd");
     const std::string bank = atStart ? "d" : "a";
     const std::string arrow = atStart ? "Image1" : "Image2";
     std::vector<std::string> here;
     for (const char* stem : Stems)
-        if (b.visible(std::string(stem) + bank)) here.push_back(std::string(stem) + bank);
+        if (b.Visible(std::string(stem) + bank)) here.push_back(std::string(stem) + bank);
     std::vector<std::vector<std::string>> out = {{arrow}};
     for (std::size_t i = 0; i < here.size(); ++i) {
         out.push_back({here[i], arrow});
@@ -52,12 +55,12 @@ TEST(Solver, TheShortestWinTakesSevenCrossings) {
     while (!frontier.empty() && shortestWin < 0) {
         const std::vector<std::string> path = seen[frontier.front()];
         frontier.pop();
-        b.click("Button1");
-        b.play(path);
+        b.Click("Button1");
+        b.Play(path);
         for (const auto& crossing : Crossings(b)) {
-            b.click("Button1");
-            b.play(path);
-            b.play(crossing);
+            b.Click("Button1");
+            b.Play(path);
+            b.Play(crossing);
             if (Won(b)) {
                 shortestWin = nbVoyages;
                 break;

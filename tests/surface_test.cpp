@@ -12,19 +12,19 @@ namespace {
 
 TEST(Surface, PaintsIntoBorrowedRowsAsIntoItsOwn) {
     Board b;
-    const int w = b.form().clientWidth, h = b.form().clientHeight, stride = w + 3;
+    const int w = b.Form().clientWidth, h = b.Form().clientHeight, stride = w + 3;
     constexpr std::uint32_t Guard = 0xDEADBEEF;
     std::vector<std::uint32_t> buffer(static_cast<std::size_t>(stride) * h + 1, Guard);
 
     Surface own(w, h);
-    b.form().PaintTo(own, own.Bounds());
+    b.Form().PaintTo(own, own.Bounds());
     Surface borrowed(buffer.data(), w, h, stride);
     ASSERT_TRUE(borrowed.Borrowed());
     // Moved and copied, it still paints into the same buffer.
     Surface moved = std::move(borrowed);
     Surface copy = moved;
-    b.form().PaintTo(copy, {0, 0, w, h / 2});
-    b.form().PaintTo(moved, {0, h / 2, w, h - h / 2});
+    b.Form().PaintTo(copy, {0, 0, w, h / 2});
+    b.Form().PaintTo(moved, {0, h / 2, w, h - h / 2});
 
     int wrong = 0, guards = 0;
     for (int y = 0; y < h; ++y) {

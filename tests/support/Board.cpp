@@ -1,35 +1,45 @@
+// The test main window: a form of its own or an application's, and the clicks.
 #include "support/Board.h"
 
 #include <stdexcept>
 
-Board::Board() : form_(std::make_unique<TForm1>(nullptr)) { Form1 = form_.get(); }
-Board::~Board() { Form1 = nullptr; }
+Board::Board() : owned_(std::make_unique<TForm1>(nullptr)), form_(owned_.get()) {
+    Form1 = form_;
+}
 
-TControl& Board::at(const std::string& name) const {
+Board::Board(TForm1& form) : form_(&form) {
+}
+
+Board::~Board() {
+    if (owned_ && Form1 == owned_.get()) Form1 = nullptr;
+}
+
+TControl& Board::At(const std::string& name) const {
     auto* c = dynamic_cast<TControl*>(form_->FindComponent(name));
     if (!c) throw std::runtime_error("no element " + name);
     return *c;
 }
 
-void Board::clickAt(int x, int y) {
+void Board::ClickAt(int x, int y) {
     form_->MouseDown(TMouseButton::mbLeft, x, y);
     form_->MouseUp(TMouseButton::mbLeft, x, y);
 }
 
-void Board::click(const std::string& name) {
-    const TRect& r = at(name).BoundsRect();
-    clickAt(r.left + r.width / 2, r.top + r.height / 2);
+void Board::Click(const TControl& control) {
+    const TRect& r = control.BoundsRect();
+    ClickAt(r.left + r.width / 2, r.top + r.height / 2);
 }
 
-void Board::play(const std::vector<std::string>& names) {
-    for (const auto& n : names) click(n);
+void Board::Play(const std::vector<std::string>& names) {
+    for (const auto& n : names)
+        Click(n);
 }
 
-std::vector<std::string> Board::visiblePieces() const {
+std::vector<std::string> Board::VisiblePieces() const {
     std::vector<std::string> out;
     for (const char* stem : {"flamme", "baton", "loup", "chevre", "chou"})
         for (const char* suffix : {"d", "pd", "pr", "a"})
-            if (visible(std::string(stem) + suffix)) out.push_back(std::string(stem) + suffix);
+            if (Visible(std::string(stem) + suffix)) out.push_back(std::string(stem) + suffix);
     return out;
 }
 

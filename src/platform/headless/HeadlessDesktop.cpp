@@ -89,6 +89,18 @@ bool THeadlessDesktop::ProcessNextEvent(std::optional<std::int64_t> deadlineMs) 
     return true;
 }
 
+void THeadlessDesktop::RunUntil(std::int64_t ms) {
+    TApplication* app = windows.empty() ? nullptr : &windows.front()->App();
+    while (app && !app->Terminated()) {
+        const auto due = app->NextDueMs();
+        if (!due || *due > ms) break;
+        if (*due > clock_.NowMs()) clock_.Set(*due);
+        app->RunDueTimers();
+    }
+    clock_.Set(ms);
+    if (app) app->RunDueTimers();
+}
+
 bool THeadlessDesktop::ShowErrorBox(const std::string& title, const std::string& text) {
     if (!boxesWork) return false;
     errorBoxes.push_back(title + ": " + text);

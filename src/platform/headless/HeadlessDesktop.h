@@ -61,6 +61,11 @@ class THeadlessDesktop : public IDesktop {
     static TFrameInsets FrameFor(TFormBorderStyle style);
 
     ManualClock& ManualTime() { return clock_; }
+    // Moves the clock to `ms` (absolute) the way the loop would get there: to
+    // each due time of the application's timers in turn, running the timers
+    // due, then to `ms`. Nothing is painted. The application is the one this
+    // desktop's windows belong to; without windows only the clock moves.
+    void RunUntil(std::int64_t ms);
     const IClock& Clock() const override { return clock_; }
     std::unique_ptr<TFormWindow> CreateWindow(TApplication& app, TForm& form) override;
     // Runs the next scripted event; with none waiting, a deadline moves the

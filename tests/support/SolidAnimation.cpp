@@ -1,28 +1,9 @@
-#include "support/Windows.h"
-
-#include "platform/drawing/Surface.h"
+// Writes the solid animations as GIF streams with giflib's encoder.
+#include "support/SolidAnimation.h"
 
 #include <gif_lib.h>
 
-void MemoryWindow::ShowForm(TForm&) {
-    form_.SetVisibleFlag(true);
-    if (!form_.Active()) form_.Activate();
-}
-
-void MemoryWindow::HideForm(TForm&) {
-    form_.SetVisibleFlag(false);
-    form_.Deactivate();
-}
-
-void ManualTime::RunUntil(std::int64_t ms) {
-    while (auto due = timers.NextDueMs()) {
-        if (*due > ms) break;
-        if (*due > clock.NowMs()) clock.Set(*due);
-        timers.RunDue();
-    }
-    clock.Set(ms);
-    timers.RunDue();
-}
+#include <cstdint>
 
 TColor SolidColour(int k) {
     return RGB(static_cast<std::uint8_t>(15 * k), 200, 255);
