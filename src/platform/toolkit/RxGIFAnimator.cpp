@@ -105,6 +105,9 @@ void TRxGIFAnimator::Step() {
 }
 
 void TRxGIFAnimator::Paint(Surface& surface) const {
-    surface.FillRect(BoundsRect(), Form().Color());
+    // The window colour shows only where the picture does not reach.
+    const TRect picture{Left(), Top(), image_.ScreenWidth(), image_.ScreenHeight()};
+    if (FrameCount() == 0 || picture.Intersect(BoundsRect()) != BoundsRect())
+        surface.FillRect(BoundsRect(), Form().Color());
     if (FrameCount() > 0) image_.DrawFrame(surface, Left(), Top(), frameIndex_);
 }
