@@ -1,7 +1,9 @@
-// Measures start-up on a running X server, one program after the other in the
-// same run: the time from starting the process to the first frame of its
-// window on the screen (a blue pixel of the river appearing where the window
-// opens), the peak memory, and the processor time used while idle afterwards.
+// Measures start-up on a running X server, the programs taking turns in the
+// same run so that a busy machine slows them alike: the time from starting the
+// process to the first frame of its window on the screen (a blue pixel of the
+// river appearing where the window opens), the peak memory, and the processor
+// time used while idle afterwards, in nanoseconds from the scheduler's own
+// accounting of every thread.
 //
 //   startup_probe RUNS PROGRAM...
 #include <X11/Xlib.h>
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -36,28 +39,31 @@ bool ProbeIsBlue(Display* d) {
     return p == 0x0000FF;
 }
 
-long CpuTicks(pid_t pid) {
+// Processor time of process `pid` so far, in nanoseconds: the first field of
+// /proc/PID/task/TID/schedstat summed over its threads; -1 if it is gone.
+long long CpuNs(pid_t pid) {
     char path[64];
-    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
-    std::FILE* f = std::fopen(path, "r");
-    if (!f) return -1;
-    char buf[1024];
-    const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-    std::fclose(f);
-    buf[n] = 0;
-    // Fields 14 and 15 (utime, stime) follow the command name in parentheses.
-    const char* p = std::strrchr(buf, ')');
-    long utime = 0, stime = 0;
-    if (!p || std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %ld %ld", &utime,
-                          &stime) != 2)
-        return -1;
-    return utime + stime;
+    std::snprintf(path, sizeof path, "/proc/%d/task", static_cast<int>(pid));
+    DIR* tasks = opendir(path);
+    if (!tasks) return -1;
+    long long total = 0;
+    while (const dirent* t = readdir(tasks)) {
+        if (t->d_name[0] == '.') continue;
+        const std::string file = std::string(path) + "/" + t->d_name + "/schedstat";
+        if (std::FILE* f = std::fopen(file.c_str(), "r")) {
+            long long ns = 0;
+            if (std::fscanf(f, "%lld", &ns) == 1) total += ns;
+            std::fclose(f);
+        }
+    }
+    closedir(tasks);
+    return total;
 }
 
 struct Run {
     double firstFrameMs = -1;
-    double peakMb = 0;
-    long idleTicks = -1;
+    double peakMib = 0;
+    long long idleNs = -1;
 };
 
 Run Measure(Display* d, const char* program) {
@@ -80,15 +86,15 @@ Run Measure(Display* d, const char* program) {
     }
     // Idle: nothing happens on the desktop for two seconds.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const long before = CpuTicks(pid);
+    const long long before = CpuNs(pid);
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    const long after = CpuTicks(pid);
-    if (before >= 0 && after >= 0) run.idleTicks = after - before;
+    const long long after = CpuNs(pid);
+    if (before >= 0 && after >= 0) run.idleNs = after - before;
     kill(pid, SIGTERM);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    run.peakMb = usage.ru_maxrss / 1024.0;
+    run.peakMib = usage.ru_maxrss / 1024.0;
     return run;
 }
 
@@ -112,23 +118,35 @@ int main(int argc, char** argv) {
     const int runs = std::max(1, std::atoi(argv[1]));
     const int programs = argc - 2;
     std::vector<std::vector<double>> frame(programs), peak(programs);
-    std::vector<long> idle(programs, 0);
+    std::vector<long long> idle(programs, 0);
+    // With two programs, the ratios of each pair of turns: a busy moment
+    // slows both turns of its pair, so these scatter less than the times.
+    std::vector<double> frameRatio, peakRatio;
     // Alternate the programs so that both meet the same machine.
-    for (int r = 0; r < runs; ++r)
+    for (int r = 0; r < runs; ++r) {
+        std::vector<Run> pair;
         for (int p = 0; p < programs; ++p) {
             const Run run = Measure(d, argv[2 + p]);
             frame[p].push_back(run.firstFrameMs);
-            peak[p].push_back(run.peakMb);
-            idle[p] = std::max(idle[p], run.idleTicks);
+            peak[p].push_back(run.peakMib);
+            idle[p] = std::max(idle[p], run.idleNs);
+            pair.push_back(run);
         }
-    std::printf("%-40s %18s %14s %20s\n", "program", "first frame (ms)", "peak (MB)",
-                "idle CPU (ticks/2s)");
+        if (programs == 2 && pair[1].firstFrameMs > 0 && pair[1].peakMib > 0) {
+            frameRatio.push_back(pair[0].firstFrameMs / pair[1].firstFrameMs);
+            peakRatio.push_back(pair[0].peakMib / pair[1].peakMib);
+        }
+    }
+    std::printf("%-40s %18s %14s %24s\n", "program", "first frame (ms)", "peak (MiB)",
+                "idle CPU (ns in 2 s)");
     for (int p = 0; p < programs; ++p)
-        std::printf("%-40s %18.1f %14.1f %20ld\n", argv[2 + p], Median(frame[p]), Median(peak[p]),
+        std::printf("%-40s %18.1f %14.1f %24lld\n", argv[2 + p], Median(frame[p]), Median(peak[p]),
                     idle[p]);
-    if (programs == 2 && Median(frame[1]) > 0)
-        std::printf("ratio first frame %.2f, peak memory %.2f (first program over second)\n",
-                    Median(frame[0]) / Median(frame[1]), Median(peak[0]) / Median(peak[1]));
+    std::printf("medians of %d runs each; idle CPU is the largest of the runs\n", runs);
+    if (programs == 2 && !frameRatio.empty())
+        std::printf("ratio (first program over second, median of the %zu pairs): first frame "
+                    "%.2f, peak memory %.2f\n",
+                    frameRatio.size(), Median(frameRatio), Median(peakRatio));
     XCloseDisplay(d);
     return 0;
 }

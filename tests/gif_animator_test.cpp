@@ -313,10 +313,13 @@ TEST_F(Animator, EachStepRepaintsItsAreaWithTheNextComposedFrame) {
     load({100, 100, 100});
     animator.SetAnimate(true);
     Surface s(40, 20, clBlack);
+    form.PaintTo(s, animator.BoundsRect());
+    form.ClearDirty();
     for (int k : {1, 2, 0}) {
         desktop.RunUntil(desktop.ManualTime().NowMs() + 1000);
         ASSERT_EQ(animator.FrameIndex(), k);
-        EXPECT_EQ(form.DirtyRect(), animator.BoundsRect());
+        // Only the new frame's rectangle is painted again; frame 0 covers all.
+        EXPECT_EQ(form.DirtyRect(), k == 0 ? animator.BoundsRect() : SolidRect(k).Offset(3, 2));
         form.PaintTo(s, form.DirtyRect());
         form.ClearDirty();
         Surface expected(40, 20, clBlack);

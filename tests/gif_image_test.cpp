@@ -262,12 +262,43 @@ TEST(GifImage, ReadsBothVersionsOfTheSignature) {
     }
 }
 
-TEST(GifImage, RefusesEveryTruncationOfAStream) {
+TEST(GifImage, RefusesEveryTruncationOfAStreamWhenEverItDecodes) {
     const Bytes good = Encode(4, 3, Four, ThreeFrames());
-    for (std::size_t n = 0; n < good.size(); ++n) {
-        TGIFImage image;
-        EXPECT_THROW(image.LoadFromStream({good.data(), n}), std::runtime_error) << n << " bytes";
+    for (TGIFDecoding decoding : {TGIFDecoding::Now, TGIFDecoding::AtFirstUse})
+        for (std::size_t n = 0; n < good.size(); ++n) {
+            TGIFImage image;
+            EXPECT_THROW(image.LoadFromStream({good.data(), n}, decoding), std::runtime_error)
+                << n << " bytes";
+        }
+}
+
+// Put off, the decoding waits for the first picture asked for; everything
+// else is known from the start, and the pictures come out the same.
+TEST(GifImage, DecodesAtFirstUseWhenAskedTo) {
+    const Bytes good = Encode(4, 3, Four, ThreeFrames());
+    TGIFImage image;
+    image.LoadFromStream(good, TGIFDecoding::AtFirstUse);
+    EXPECT_FALSE(image.Decoded());
+    ASSERT_EQ(image.FrameCount(), 3);
+    EXPECT_EQ(image.Delay(1), 50);
+    EXPECT_EQ(image.ChangedArea(0), (TRect{0, 0, 4, 3}));
+    EXPECT_EQ(image.ChangedArea(2), (TRect{0, 2, 3, 1}));
+    EXPECT_FALSE(image.Decoded());
+    for (int k : {2, 0, 1})
+        EXPECT_EQ(image.FramePicture(k), ThreePictures()[static_cast<std::size_t>(k)]) << k;
+    EXPECT_TRUE(image.Decoded());
+
+    // A fault in the compressed pixels shows only when they are decoded.
+    const Bytes beyond = Encode(4, 3, {clBlack, clRed}, {F({0, 0, 1, 1}, 0, -1, {3})});
+    image.LoadFromStream(beyond, TGIFDecoding::AtFirstUse);
+    EXPECT_EQ(image.FrameCount(), 1);
+    try {
+        image.FramePicture(0);
+        ADD_FAILURE() << "an index beyond the table was drawn";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("beyond its table"), std::string::npos) << e.what();
     }
+    EXPECT_FALSE(image.Decoded());
 }
 
 TEST(GifImage, ReadsAStoredBlock) {

@@ -153,7 +153,8 @@ TEST_F(SolutionWindow, EveryStepShowsTheComposedFrameUnderTheHeadingAndTheIcon) 
     for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}) {
         desktop.RunUntil(desktop.ManualTime().NowMs() + animator().NextDelayMs());
         ASSERT_EQ(animator().FrameIndex(), k);
-        ASSERT_TRUE(animator().BoundsRect().Intersect(form.DirtyRect()) == animator().BoundsRect());
+        // Only what the step changed is painted again over the last picture.
+        ASSERT_TRUE(animator().BoundsRect().Intersects(form.DirtyRect()));
         form.PaintTo(screen, form.DirtyRect());
         form.ClearDirty();
         const auto& picture = gif.FramePicture(k);

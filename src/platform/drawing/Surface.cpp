@@ -1,12 +1,61 @@
 // Clipped pixel writes onto a Surface.
 #include "platform/drawing/Surface.h"
 
-Surface::Surface(int width, int height, TColor fill) { Resize(width, height, fill); }
+Surface::Surface(int width, int height, TColor fill) {
+    Resize(width, height, fill);
+}
+
+Surface::Surface(std::uint32_t* pixels, int width, int height, int stride)
+    : width_(std::max(0, width)), height_(std::max(0, height)), data_(pixels),
+      stride_(std::max(stride, width_)) {
+    clip_ = Bounds();
+}
+
+Surface::Surface(const Surface& other) : pixels_(other.pixels_) {
+    TakeFrom(other, other.Borrowed());
+}
+
+Surface& Surface::operator=(const Surface& other) {
+    if (this != &other) {
+        pixels_ = other.pixels_;
+        TakeFrom(other, other.Borrowed());
+    }
+    return *this;
+}
+
+Surface::Surface(Surface&& other) noexcept {
+    *this = std::move(other);
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+    if (this != &other) {
+        const bool borrowed = other.Borrowed();
+        pixels_ = std::move(other.pixels_);
+        TakeFrom(other, borrowed);
+        other.pixels_.clear();
+        other.width_ = other.height_ = other.stride_ = 0;
+        other.data_ = nullptr;
+        other.origin_ = {};
+        other.clip_ = {};
+    }
+    return *this;
+}
+
+void Surface::TakeFrom(const Surface& other, bool borrowed) {
+    width_ = other.width_;
+    height_ = other.height_;
+    stride_ = other.stride_;
+    data_ = borrowed ? other.data_ : pixels_.data();
+    origin_ = other.origin_;
+    clip_ = other.clip_;
+}
 
 void Surface::Resize(int width, int height, TColor fill) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     pixels_.assign(static_cast<std::size_t>(width_) * height_, fill);
+    data_ = pixels_.data();
+    stride_ = width_;
     origin_ = {};
     clip_ = Bounds();
 }

@@ -122,7 +122,10 @@ struct Stream {
 
 class StreamReader {
   public:
-    explicit StreamReader(std::span<const std::uint8_t> bytes) : reader_{bytes} {}
+    // With `decode` false the compressed pixels are stepped over unread and
+    // the frames come without indices.
+    StreamReader(std::span<const std::uint8_t> bytes, bool decode)
+        : reader_{bytes}, decode_(decode) {}
 
     Stream Read() {
         Open();
@@ -197,6 +200,15 @@ class StreamReader {
         frame.transparentIndex = pending_.TransparentColor;
         pending_ = NoControl();
 
+        if (!decode_) {
+            int codeSize = 0;
+            GifByteType* block = nullptr;
+            Check(DGifGetCode(gif_.get(), &codeSize, &block));
+            while (block)
+                Check(DGifGetCodeNext(gif_.get(), &block));
+            stream_.frames.push_back(std::move(frame));
+            return;
+        }
         frame.indices.resize(static_cast<std::size_t>(place.width) * place.height);
         for (int y : StoredRowOrder(place.height, desc.Interlace))
             Check(DGifGetLine(gif_.get(),
@@ -214,6 +226,7 @@ class StreamReader {
     }
 
     MemoryReader reader_;
+    bool decode_ = true;
     GifHandle gif_;
     Stream stream_;
     std::int64_t framePixels_ = 0; // the pixels of all frames so far
@@ -223,8 +236,9 @@ class StreamReader {
 
 } // namespace
 
-void TGIFImage::LoadFromStream(std::span<const std::uint8_t> gif) {
-    Stream s = StreamReader(gif).Read();
+void TGIFImage::LoadFromStream(std::span<const std::uint8_t> gif, TGIFDecoding decoding) {
+    const bool now = decoding == TGIFDecoding::Now;
+    Stream s = StreamReader(gif, now).Read();
     const std::size_t n = s.frames.size();
     std::vector<int> restart(n, -1);
     for (std::size_t k = 0; k < n; ++k) {
@@ -238,18 +252,40 @@ void TGIFImage::LoadFromStream(std::span<const std::uint8_t> gif) {
     colorTable_ = std::move(s.global);
     frames_ = std::move(s.frames);
     restart_ = std::move(restart);
+    pending_ = now || frames_.empty() ? std::span<const std::uint8_t>() : gif;
     composed_.clear();
     composedIndex_ = -1;
+}
+
+void TGIFImage::Decode() const {
+    if (pending_.empty()) return;
+    Stream s = StreamReader(pending_, true).Read();
+    // The same bytes walked again: the same frames, now with their pixels.
+    if (s.frames.size() != frames_.size()) Fail("the stream changed since it was read");
+    for (std::size_t k = 0; k < frames_.size(); ++k)
+        frames_[k].indices = std::move(s.frames[k].indices);
+    pending_ = {};
 }
 
 void TGIFImage::Clear() {
     *this = TGIFImage();
 }
 
-const TGIFFrame& TGIFImage::Frame(int k) const {
+const TGIFFrame& TGIFImage::Layout(int k) const {
     if (k < 0 || k >= FrameCount())
         throw std::out_of_range("GIF image: no frame " + std::to_string(k));
     return frames_[static_cast<std::size_t>(k)];
+}
+
+const TGIFFrame& TGIFImage::Frame(int k) const {
+    const TGIFFrame& frame = Layout(k);
+    Decode();
+    return frame;
+}
+
+TRect TGIFImage::ChangedArea(int k) const {
+    if (k < 0 || k >= FrameCount()) return {};
+    return k == 0 ? TRect{0, 0, screenWidth_, screenHeight_} : Layout(k).place;
 }
 
 TColor TGIFImage::BackgroundColor() const {
@@ -327,7 +363,8 @@ void TGIFImage::Draw(Surface& surface, int x, int y) const {
     if (FrameCount() > 0) DrawFrame(surface, x, y, 0);
 }
 
-void ReadStoredGIFImage(TGIFImage& image, std::span<const std::uint8_t> block) {
+void ReadStoredGIFImage(TGIFImage& image, std::span<const std::uint8_t> block,
+                        TGIFDecoding decoding) {
     constexpr std::string_view Property = "Image.Data";
     const std::span<const std::uint8_t> data = ReadStoredBlock(block, Property);
     if (data.size() < 4) RefuseStoredBlock(Property, "the block is too short to hold the GIF length");
@@ -337,6 +374,6 @@ void ReadStoredGIFImage(TGIFImage& image, std::span<const std::uint8_t> block) {
                                         " does not fill the block of " +
                                         std::to_string(data.size()) + " bytes");
     TGIFImage read;
-    if (gifLength > 0) read.LoadFromStream(data.subspan(4));
+    if (gifLength > 0) read.LoadFromStream(data.subspan(4), decoding);
     image = std::move(read);
 }

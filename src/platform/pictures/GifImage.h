@@ -10,6 +10,15 @@
 #include <span>
 #include <vector>
 
+// When the compressed pixels of a stream are decoded.
+enum class TGIFDecoding {
+    // While the stream is read.
+    Now,
+    // The first time a frame's pixels are asked for, as a drawing is decoded at
+    // its first paint: an animation that is never shown costs no decoding.
+    AtFirstUse,
+};
+
 // One image of the stream, as stored: where it lies and what it holds.
 struct TGIFFrame {
     // Its rectangle in the logical screen; always inside the screen.
@@ -46,7 +55,16 @@ class TGIFImage : public TGraphic {
 
     // Replaces the contents with the GIF stream `gif`, from its signature
     // "GIF87a" or "GIF89a" to its trailer; bytes after the trailer are ignored.
-    void LoadFromStream(std::span<const std::uint8_t> gif);
+    //
+    // With TGIFDecoding::AtFirstUse the stream is walked at once, its screen,
+    // colour tables, frames' places and delays read and every record and size
+    // checked, but the compressed pixels are only stepped over; the stream is
+    // kept where it lies (`gif` must outlive the image) and decoded the first
+    // time a frame's pixels are asked for (Frame, FramePicture, DrawFrame). A
+    // fault found only then (damaged compressed data, an index beyond the
+    // colour table) throws std::runtime_error from that call.
+    void LoadFromStream(std::span<const std::uint8_t> gif,
+                        TGIFDecoding decoding = TGIFDecoding::Now);
     // Forgets every frame; the logical screen becomes 0 x 0.
     void Clear();
 
@@ -61,10 +79,19 @@ class TGIFImage : public TGraphic {
     int BackgroundIndex() const { return backgroundIndex_; }
 
     int FrameCount() const { return static_cast<int>(frames_.size()); }
-    // Frame k as stored. Throws std::out_of_range unless 0 <= k < FrameCount().
+    // Frame k as stored, its pixels decoded. Throws std::out_of_range unless
+    // 0 <= k < FrameCount().
     const TGIFFrame& Frame(int k) const;
-    // Frame k's delay in hundredths of a second, as stored.
-    int Delay(int k) const { return Frame(k).delay; }
+    // Frame k's delay in hundredths of a second, as stored; decodes nothing.
+    int Delay(int k) const { return Layout(k).delay; }
+    // Whether the frames' pixels are in memory.
+    bool Decoded() const { return pending_.empty(); }
+
+    // Where the picture of frame k can differ from the picture before it in
+    // playing order (frame k - 1; for frame 0, the last frame): frame k's
+    // rectangle, since it is laid over frame k - 1's picture; the whole
+    // screen for frame 0. Decodes nothing; empty for a bad k.
+    TRect ChangedArea(int k) const;
 
     // The composed picture of frame k: ScreenWidth() x ScreenHeight() pixels
     // as 0x00RRGGBB, row by row. The reference stays valid until the next call
@@ -88,6 +115,10 @@ class TGIFImage : public TGraphic {
     void Draw(Surface& surface, int x, int y) const override;
 
   private:
+    // Frame k's place and delay, whether or not its pixels are decoded.
+    const TGIFFrame& Layout(int k) const;
+    // Decodes the kept stream, if it has not been yet.
+    void Decode() const;
     void LayFrame(int k) const;
     TColor BackgroundColor() const;
 
@@ -95,7 +126,11 @@ class TGIFImage : public TGraphic {
     int screenHeight_ = 0;
     int backgroundIndex_ = 0;
     std::vector<TColor> colorTable_;
-    std::vector<TGIFFrame> frames_;
+    // The frames; their indices are filled in by Decode where the decoding was
+    // put off, which changes nothing else of them.
+    mutable std::vector<TGIFFrame> frames_;
+    // The stream whose pixels are still to be decoded, or empty.
+    mutable std::span<const std::uint8_t> pending_;
     // For each frame, the frame from which composing it starts afresh: the last
     // one at or before it that covers the screen with no transparent colour,
     // or -1 if composing must start from the background.
@@ -111,5 +146,7 @@ class TGIFImage : public TGraphic {
 // 4-byte little-endian block length, then the block itself: a 4-byte
 // little-endian GIF length M and M bytes of GIF stream. M = 0 leaves the image
 // without frames. Throws std::runtime_error, saying what is wrong, for a
-// malformed block or stream; `image` is then unchanged.
-void ReadStoredGIFImage(TGIFImage& image, std::span<const std::uint8_t> block);
+// malformed block or stream; `image` is then unchanged. With
+// TGIFDecoding::AtFirstUse, `block` must outlive the image (see LoadFromStream).
+void ReadStoredGIFImage(TGIFImage& image, std::span<const std::uint8_t> block,
+                        TGIFDecoding decoding = TGIFDecoding::Now);

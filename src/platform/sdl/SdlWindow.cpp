@@ -9,6 +9,7 @@
 #include "platform/sdl/SdlSystem.h"
 #include "platform/toolkit/Application.h"
 
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -89,7 +90,8 @@ SdlWindow::SdlWindow(TApplication& app, TForm& form, SdlDesktop& desktop, SdlWin
         SDL_SetWindowMinimumSize(window_, form.clientWidth, form.clientHeight);
         X11DropResizeHandles(window_);
     }
-    pixels_.Resize(form.WindowWidth(), form.WindowHeight(), form.Color());
+    // The pixels come with the first presenting: a window that is never
+    // shown never holds them.
 }
 
 SdlWindow::~SdlWindow() {
@@ -162,19 +164,17 @@ void SdlWindow::BringToFront() {
 
 void SdlWindow::Present() {
     TForm& form = Form();
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    if (w != pixels_.Width() || h != pixels_.Height()) {
-        pixels_.Resize(w, h, form.Color());
-        form.InvalidateAll();
-    }
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target)
+        throw std::runtime_error(std::string("cannot draw in a window (") + SDL_GetError() + ")");
+    if (UsePixelsOf(target)) form.InvalidateAll();
     const TRect dirty = form.DirtyRect().Intersect(pixels_.Bounds());
     form.ClearDirty();
     if (!dirty.IsEmpty()) {
         form.PaintTo(pixels_, dirty);
-        CopyToWindow(fullUpdate_ ? pixels_.Bounds() : dirty);
+        CopyToWindow(target, fullUpdate_ ? pixels_.Bounds() : dirty);
     } else if (fullUpdate_) {
-        CopyToWindow(pixels_.Bounds());
+        CopyToWindow(target, pixels_.Bounds());
     }
     fullUpdate_ = false;
     // A handler or a timer may have shown, hidden, enabled or disabled what
@@ -186,22 +186,42 @@ void SdlWindow::Present() {
     }
 }
 
+// Where the window's own buffer holds pixels as ours are (0x00RRGGBB words, as
+// on every 24- and 32-bit X display), the form paints straight into it and no
+// second copy of the window exists; otherwise into our pixels, converted at
+// each copy. Returns true when the pixels are new and must all be painted.
+bool SdlWindow::UsePixelsOf(SDL_Surface* target) {
+    const bool direct = target->format->format == SDL_PIXELFORMAT_RGB888 &&
+                        target->pitch % 4 == 0 && !SDL_MUSTLOCK(target);
+    auto* buffer = static_cast<std::uint32_t*>(target->pixels);
+    if (direct) {
+        if (pixels_.Borrowed() && pixels_.Row(0) == buffer && pixels_.Width() == target->w &&
+            pixels_.Height() == target->h)
+            return false;
+        pixels_ = Surface(buffer, target->w, target->h, target->pitch / 4);
+        return true;
+    }
+    if (!pixels_.Borrowed() && pixels_.Width() == target->w && pixels_.Height() == target->h)
+        return false;
+    pixels_.Resize(target->w, target->h, Form().Color());
+    return true;
+}
+
 // A window that cannot be drawn in ends the program with the reason: a game
 // whose windows stay blank is no game.
-void SdlWindow::CopyToWindow(const TRect& area) {
-    SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (!target)
-        throw std::runtime_error(std::string("cannot draw in a window (") + SDL_GetError() + ")");
+void SdlWindow::CopyToWindow(SDL_Surface* target, const TRect& area) {
     const TRect r = area.Intersect({0, 0, target->w, target->h}).Intersect(pixels_.Bounds());
     if (r.IsEmpty()) return;
-    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-    try {
-        ConvertTo(target, r);
-    } catch (...) {
+    if (!pixels_.Borrowed()) {
+        if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+        try {
+            ConvertTo(target, r);
+        } catch (...) {
+            if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+            throw;
+        }
         if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-        throw;
     }
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     const SDL_Rect rect{r.left, r.top, r.width, r.height};
     if (SDL_UpdateWindowSurfaceRects(window_, &rect, 1) != 0)
         throw std::runtime_error(std::string("cannot show a window (") + SDL_GetError() + ")");
@@ -211,7 +231,7 @@ void SdlWindow::ConvertTo(SDL_Surface* target, const TRect& r) {
     auto* dst = static_cast<Uint8*>(target->pixels) + r.top * target->pitch +
                 r.left * target->format->BytesPerPixel;
     const void* src = pixels_.Row(r.top) + r.left;
-    const int srcPitch = pixels_.Width() * 4;
+    const int srcPitch = pixels_.Stride() * 4;
     const Uint32 format = target->format->format;
     if (format == SDL_PIXELFORMAT_RGB888) {
         for (int y = 0; y < r.height; ++y)

@@ -49,7 +49,8 @@ class SdlWindow : public TFormWindow {
     // A window of fixed size that is not maximised goes back to its size;
     // true when it had another.
     bool UndoResize(int width, int height);
-    void CopyToWindow(const TRect& r);
+    bool UsePixelsOf(SDL_Surface* target);
+    void CopyToWindow(SDL_Surface* target, const TRect& r);
     void ConvertTo(SDL_Surface* target, const TRect& r);
 
     SdlDesktop& desktop_;
@@ -57,6 +58,8 @@ class SdlWindow : public TFormWindow {
     bool shown_ = false;
     bool everShown_ = false;
     bool fixedSize_ = false; // a fixed frame that may be maximised
+    // What the form paints into: the window's own buffer where its format
+    // allows, else pixels of our own.
     Surface pixels_;
     bool fullUpdate_ = false;
     // The colours of a window of 8 bits a pixel, once it has been drawn in.

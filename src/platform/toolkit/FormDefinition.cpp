@@ -1,12 +1,12 @@
 // Creating a window's elements from its declared definition.
 #include "platform/toolkit/FormDefinition.h"
 
+#include "platform/pictures/StoredPicture.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/RxGIFAnimator.h"
 #include "platform/toolkit/Shape.h"
-#include "platform/pictures/StoredPicture.h"
 
 #include <stdexcept>
 #include <string>
@@ -43,8 +43,10 @@ TControl& CreateElement(TForm& form, const TElementDecl& e) {
     case TElementKind::GifAnimator: {
         auto& animator = form.CreateControl<TRxGIFAnimator>(e.name);
         if (e.imageData) {
+            // The stored animation lies in the program for its whole life, so
+            // its frames can wait to be decoded until the control is painted.
             TGIFImage image;
-            ReadStoredGIFImage(image, e.imageData());
+            ReadStoredGIFImage(image, e.imageData(), TGIFDecoding::AtFirstUse);
             animator.SetImage(std::move(image));
         }
         return animator;

@@ -33,7 +33,9 @@ struct TElementDecl {
     const TFont* font = nullptr;   // labels; nullptr takes the window's font
     bool transparent = false;      // labels
     TPictureDataSource picture = nullptr;
-    TPictureDataSource imageData = nullptr; // animation controls
+    // Animation controls; the block must last as long as the program, as the
+    // built-in art does: it is decoded where it lies at the first painting.
+    TPictureDataSource imageData = nullptr;
 };
 
 struct TFormDecl {

@@ -103,7 +103,14 @@ void TRxGIFAnimator::WaitEnded() {
 void TRxGIFAnimator::Step() {
     if (!Visible() || FrameCount() < 2 || !Form().HandleAllocated()) return;
     frameIndex_ = frameIndex_ + 1 < FrameCount() ? frameIndex_ + 1 : 0;
-    Invalidate();
+    // Only what the new frame changes is painted again, where the picture is
+    // drawn at its own size; a scaled one is painted again whole.
+    const TRect to = PictureRect();
+    if (to.width == image_.ScreenWidth() && to.height == image_.ScreenHeight())
+        Form().Invalidate(
+            image_.ChangedArea(frameIndex_).Offset(to.left, to.top).Intersect(BoundsRect()));
+    else
+        Invalidate();
     nextDelayMs_ = FrameDelayMs(frameIndex_);
     if (OnFrameChanged) OnFrameChanged(this);
     if (!loop_ && frameIndex_ == 0) SetAnimate(false);
@@ -117,10 +124,12 @@ TRect TRxGIFAnimator::PictureRect() const {
 }
 
 void TRxGIFAnimator::Paint(Surface& surface) const {
-    if (!transparent_) surface.FillRect(BoundsRect(), Form().Color());
-    if (FrameCount() == 0) return;
     const TRect to = PictureRect();
-    const bool opaque = !transparent_ || image_.CoversScreen(frameIndex_);
+    const bool opaque = FrameCount() > 0 && (!transparent_ || image_.CoversScreen(frameIndex_));
+    // The window colour shows only where an opaque picture does not reach.
+    if (!transparent_ && !(opaque && to.Intersect(BoundsRect()) == BoundsRect()))
+        surface.FillRect(BoundsRect(), Form().Color());
+    if (FrameCount() == 0) return;
     if (opaque && to.width == image_.ScreenWidth() && to.height == image_.ScreenHeight()) {
         image_.DrawFrame(surface, to.left, to.top, frameIndex_);
         return;

@@ -1,17 +1,26 @@
-// A small timer queue; the handful of timers this program has needs no heap.
+// A small timer queue: the handful of timers this program has are searched in
+// a vector, which keeps its room once it has grown.
 #include "platform/toolkit/TimerQueue.h"
+
+#include <algorithm>
 
 TTimerQueue::TimerId TTimerQueue::Schedule(std::int64_t dueMs, std::function<void()> action) {
     const TimerId id = nextId_++;
-    timers_.emplace(id, Timer{dueMs, std::move(action)});
+    timers_.push_back({id, dueMs, std::move(action)});
     return id;
 }
 
-void TTimerQueue::Cancel(TimerId id) { timers_.erase(id); }
+void TTimerQueue::Cancel(TimerId id) {
+    std::erase_if(timers_, [id](const Timer& t) { return t.id == id; });
+}
+
+bool TTimerQueue::Pending(TimerId id) const {
+    return std::any_of(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
+}
 
 std::optional<std::int64_t> TTimerQueue::NextDueMs() const {
     std::optional<std::int64_t> due;
-    for (const auto& [id, t] : timers_)
+    for (const Timer& t : timers_)
         if (!due || t.dueMs < *due) due = t.dueMs;
     return due;
 }
@@ -19,13 +28,13 @@ std::optional<std::int64_t> TTimerQueue::NextDueMs() const {
 void TTimerQueue::RunDue() {
     for (;;) {
         const std::int64_t now = clock_.NowMs();
+        // The earliest due timer; of equal ones, the first scheduled.
         auto earliest = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it)
-            if (it->second.dueMs <= now &&
-                (earliest == timers_.end() || it->second.dueMs < earliest->second.dueMs))
+            if (it->dueMs <= now && (earliest == timers_.end() || it->dueMs < earliest->dueMs))
                 earliest = it;
         if (earliest == timers_.end()) return;
-        auto action = std::move(earliest->second.action);
+        auto action = std::move(earliest->action);
         timers_.erase(earliest);
         action();
     }

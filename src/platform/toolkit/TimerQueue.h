@@ -6,11 +6,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
+#include <vector>
 
 class TTimerQueue {
-public:
+  public:
     using TimerId = std::uint64_t;
 
     explicit TTimerQueue(const IClock& clock) : clock_(clock) {}
@@ -19,7 +19,7 @@ public:
     // Runs `action` once at `dueMs` or soon after. Returns an id to cancel it.
     TimerId Schedule(std::int64_t dueMs, std::function<void()> action);
     void Cancel(TimerId id);
-    bool Pending(TimerId id) const { return timers_.count(id) != 0; }
+    bool Pending(TimerId id) const;
 
     // When the earliest timer is due, if any is pending.
     std::optional<std::int64_t> NextDueMs() const;
@@ -27,12 +27,15 @@ public:
     // the actions schedule for a time already past.
     void RunDue();
 
-private:
+  private:
     struct Timer {
+        TimerId id;
         std::int64_t dueMs;
         std::function<void()> action;
     };
     const IClock& clock_;
     TimerId nextId_ = 1;
-    std::map<TimerId, Timer> timers_;
+    // A handful at most, in order of scheduling: a vector whose room is kept
+    // makes a timer that reschedules itself cost no allocation.
+    std::vector<Timer> timers_;
 };
