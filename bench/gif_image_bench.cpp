@@ -3,8 +3,8 @@
 // solution window steps once a second, so a step of t milliseconds costs
 // t / 10 per cent of one core.
 #include "art/Animation.h"
-#include "platform/pictures/GifImage.h"
 #include "platform/drawing/Surface.h"
+#include "platform/pictures/GifImage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,12 +3,12 @@
 // form repaints the control's area with the heading and the exit icon over it,
 // and the window presents the pixels (in memory here; the SDL backend's upload
 // comes on top). The window steps about once a second.
-#include "game/app.h"
 #include "game/Unit1.h"
 #include "game/Unit2.h"
 #include "game/Unit3.h"
-#include "platform/toolkit/Application.h"
+#include "game/app.h"
 #include "platform/headless/HeadlessDesktop.h"
+#include "platform/toolkit/Application.h"
 
 #include <benchmark/benchmark.h>
 

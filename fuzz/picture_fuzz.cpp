@@ -3,9 +3,9 @@
 // surface. The first input byte picks the reader, so that whole JPEG and icon
 // files make good seeds. Built and run by fuzz/run-fuzz picture, never by the
 // ordinary build.
+#include "platform/drawing/Surface.h"
 #include "platform/pictures/Picture.h"
 #include "platform/pictures/StoredPicture.h"
-#include "platform/drawing/Surface.h"
 
 #include <cstddef>
 #include <cstdint>

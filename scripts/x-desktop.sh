@@ -34,7 +34,17 @@ wait_for() {
 X_SERVER_PID=""
 X_WM_PID=""
 
+# A busy machine now and then loses a server or a window manager on its way
+# up: the whole desktop is tried again, on another display, up to three times.
 start_x_desktop() {
+    for _ in 1 2 3; do
+        try_x_desktop "$@" && return 0
+        stop_x_desktop
+    done
+    return 1
+}
+
+try_x_desktop() {
     local screen=${1:-1280x1024x24} server_log=/dev/null wm_log=/dev/null n
     if [ -n "${X_LOG_DIR:-}" ]; then
         mkdir -p "$X_LOG_DIR"
@@ -62,8 +72,9 @@ start_x_desktop() {
     fi
     openbox ${X_WM_CONFIG:+--config-file "$X_WM_CONFIG"} >"$wm_log" 2>&1 &
     X_WM_PID=$!
-    if ! wait_for 200 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
-        echo "x-desktop: the window manager did not start" >&2
+    if ! wait_for 200 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        ! kill -0 "$X_SERVER_PID" 2>/dev/null; then
+        echo "x-desktop: the window manager did not start on $DISPLAY" >&2
         return 1
     fi
 }

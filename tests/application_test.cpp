@@ -1,8 +1,8 @@
 // The application object on the in-memory desktop: the title, start-up, the
 // rules of showing, hiding and closing windows, minimising, errors that escape
 // handlers, and the loop's waits for timers.
-#include "platform/toolkit/Application.h"
 #include "platform/headless/HeadlessDesktop.h"
+#include "platform/toolkit/Application.h"
 
 #include "game/Unit1.h"
 #include "game/Unit2.h"

@@ -1,8 +1,8 @@
 // The four icons and the application icon, checked byte by byte against the
 // icon layout they share, and the icon picture class: every depth it reads,
 // drawing through the mask, malformed files refused.
-#include "platform/pictures/Icon.h"
 #include "platform/drawing/Surface.h"
+#include "platform/pictures/Icon.h"
 #include "support/ArtTable.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The drawings' JPEG files, checked marker by marker against the one format
 // they all share, and the JPEG picture class: header at load, pixels on the
 // first draw, broken files refused.
-#include "platform/pictures/JpegImage.h"
 #include "platform/drawing/Surface.h"
+#include "platform/pictures/JpegImage.h"
 #include "support/ArtTable.h"
 #include "support/JpegFixture.h"
 

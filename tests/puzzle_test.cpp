@@ -121,7 +121,9 @@ struct LossCase {
     int trips;
 };
 
-void PrintTo(const LossCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const LossCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class Loss : public testing::TestWithParam<LossCase> {};
 

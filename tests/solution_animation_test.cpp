@@ -3,10 +3,10 @@
 // composed picture shows the board as the game itself stands at that step.
 #include "art/Animation.h"
 #include "art/Pictures.h"
-#include "platform/pictures/GifImage.h"
-#include "platform/pictures/StoredPicture.h"
 #include "platform/drawing/Surface.h"
 #include "platform/drawing/Text.h"
+#include "platform/pictures/GifImage.h"
+#include "platform/pictures/StoredPicture.h"
 #include "support/Board.h"
 #include "support/GifParser.h"
 

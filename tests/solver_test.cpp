@@ -40,7 +40,8 @@ std::vector<std::vector<std::string>> Crossings(const Board& b) {
     std::vector<std::vector<std::string>> out = {{arrow}};
     for (std::size_t i = 0; i < here.size(); ++i) {
         out.push_back({here[i], arrow});
-        for (std::size_t j = i + 1; j < here.size(); ++j) out.push_back({here[i], here[j], arrow});
+        for (std::size_t j = i + 1; j < here.size(); ++j)
+            out.push_back({here[i], here[j], arrow});
     }
     return out;
 }

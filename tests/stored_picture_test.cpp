@@ -1,10 +1,10 @@
 // The Picture.Data block: its byte layout for every built-in picture, round
 // trips through the reader, malformed blocks refused with a reason, and a
 // seeded run of random damage that must never read out of bounds.
+#include "platform/drawing/Surface.h"
 #include "platform/pictures/Icon.h"
 #include "platform/pictures/JpegImage.h"
 #include "platform/pictures/StoredPicture.h"
-#include "platform/drawing/Surface.h"
 #include "support/ArtTable.h"
 #include "support/JpegFixture.h"
 

@@ -3,8 +3,8 @@
 #include "SolutionFrames.h"
 
 #include "platform/drawing/Font.h"
-#include "platform/pictures/JpegImage.h"
 #include "platform/drawing/Text.h"
+#include "platform/pictures/JpegImage.h"
 
 #include <fstream>
 #include <iterator>

@@ -26,6 +26,7 @@ constexpr const char* TripWord = "voyage";
 constexpr const char* TripWords = "voyages";
 
 // The 24 elements frozen at the end of a game and thawed by a replay.
+// clang-format off
 constexpr std::array<TImage* TForm1::*, 24> Frozen = {
     &TForm1::batelinpr, &TForm1::batelinpd, &TForm1::flammed,  &TForm1::flammepd,
     &TForm1::flammepr,  &TForm1::flammea,   &TForm1::batond,   &TForm1::batonpr,
@@ -34,6 +35,7 @@ constexpr std::array<TImage* TForm1::*, 24> Frozen = {
     &TForm1::chevrepr,  &TForm1::chevrea,   &TForm1::choud,    &TForm1::choupd,
     &TForm1::choupr,    &TForm1::choua,     &TForm1::Image1,   &TForm1::Image2,
 };
+// clang-format on
 
 // A forbidden pair and the message that tells of it.
 struct ForbiddenPair {
@@ -48,12 +50,15 @@ constexpr std::array<ForbiddenPair, 4> ForbiddenPairs = {{
     {"chevre", "chou", &TForm1::Label4},
 }};
 
-std::string Concat(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
+std::string Concat(std::string_view a, std::string_view b) {
+    return std::string(a) + std::string(b);
+}
 
 } // namespace
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
-    ReadFormDefinition(*this, Form1Definition, [this](std::string_view n) { return MethodAddress(n); });
+    ReadFormDefinition(*this, Form1Definition,
+                       [this](std::string_view n) { return MethodAddress(n); });
     BindPublishedElements(*this);
     if (OnCreate) OnCreate(this);
 }

@@ -19,7 +19,7 @@ extern std::int32_t placesR;
 extern std::int32_t nbVoyages;
 
 class TForm1 : public TForm {
-public:
+  public:
     explicit TForm1(TComponent* owner);
 
     // Published elements, in declaration order.
@@ -78,7 +78,7 @@ public:
     // The published event handler called `name`, bound to this window.
     TNotifyEvent MethodAddress(std::string_view name);
 
-private:
+  private:
     // The element called `name`, looked up as the handlers look things up.
     TControl* Element(std::string_view name) const;
     // Moves the clicked piece: hides it, cuts `cut` characters (its placement

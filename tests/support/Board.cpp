@@ -45,13 +45,13 @@ std::vector<std::string> Board::VisiblePieces() const {
 
 const std::vector<std::string>& WinningClicks() {
     static const std::vector<std::string> clicks = {
-        "batond",  "chevred",  "Image1",                    // 1: stick and goat over
-        "Image2",                                           // 2: back alone
-        "flammed", "Image1",                                // 3: fire over
-        "batona",  "Image2",                                // 4: stick back
-        "loupd",   "choud",    "Image1",                    // 5: wolf and cabbage over
-        "chevrea", "Image2",                                // 6: goat back
-        "batond",  "chevred",  "Image1",                    // 7: stick and goat over
+        "batond",  "chevred", "Image1", // 1: stick and goat over
+        "Image2",                       // 2: back alone
+        "flammed", "Image1",            // 3: fire over
+        "batona",  "Image2",            // 4: stick back
+        "loupd",   "choud",   "Image1", // 5: wolf and cabbage over
+        "chevrea", "Image2",            // 6: goat back
+        "batond",  "chevred", "Image1", // 7: stick and goat over
     };
     return clicks;
 }

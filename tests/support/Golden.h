@@ -3,8 +3,8 @@
 // tests with PASSERIVE_UPDATE_GOLDEN=1; a mismatch leaves the render beside the
 // build for a look.
 #pragma once
-#include "platform/toolkit/Form.h"
 #include "platform/drawing/Surface.h"
+#include "platform/toolkit/Form.h"
 
 #include <string>
 

@@ -8,9 +8,15 @@ using TColor = std::uint32_t;
 constexpr TColor RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return (TColor{r} << 16) | (TColor{g} << 8) | TColor{b};
 }
-constexpr std::uint8_t RedOf(TColor c) { return (c >> 16) & 0xFF; }
-constexpr std::uint8_t GreenOf(TColor c) { return (c >> 8) & 0xFF; }
-constexpr std::uint8_t BlueOf(TColor c) { return c & 0xFF; }
+constexpr std::uint8_t RedOf(TColor c) {
+    return (c >> 16) & 0xFF;
+}
+constexpr std::uint8_t GreenOf(TColor c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr std::uint8_t BlueOf(TColor c) {
+    return c & 0xFF;
+}
 
 constexpr TColor clBlack = RGB(0, 0, 0);
 constexpr TColor clMaroon = RGB(128, 0, 0);

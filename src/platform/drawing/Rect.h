@@ -23,7 +23,9 @@ struct TRect {
     }
     constexpr TRect Offset(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
     // The rectangle shrunk by `n` pixels on every side.
-    constexpr TRect Inset(int n) const { return {left + n, top + n, width - 2 * n, height - 2 * n}; }
+    constexpr TRect Inset(int n) const {
+        return {left + n, top + n, width - 2 * n, height - 2 * n};
+    }
     constexpr TRect Intersect(const TRect& o) const {
         const int l = std::max(left, o.left), t = std::max(top, o.top);
         const int r = std::min(Right(), o.Right()), b = std::min(Bottom(), o.Bottom());

@@ -3,10 +3,10 @@
 // surfaces, a clock that only moves when a test (or a wait for a timer) moves
 // it, and events that a test scripts in advance.
 #pragma once
-#include "platform/toolkit/Desktop.h"
-#include "platform/toolkit/FormWindow.h"
 #include "platform/drawing/Surface.h"
 #include "platform/headless/ManualClock.h"
+#include "platform/toolkit/Desktop.h"
+#include "platform/toolkit/FormWindow.h"
 
 #include <deque>
 #include <functional>

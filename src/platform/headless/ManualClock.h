@@ -3,11 +3,11 @@
 #include "platform/toolkit/Clock.h"
 
 class ManualClock : public IClock {
-public:
+  public:
     std::int64_t NowMs() const override { return nowMs_; }
     void Advance(std::int64_t ms) { nowMs_ += ms; }
     void Set(std::int64_t ms) { nowMs_ = ms; }
 
-private:
+  private:
     std::int64_t nowMs_ = 0;
 };

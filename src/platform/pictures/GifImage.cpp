@@ -367,7 +367,8 @@ void ReadStoredGIFImage(TGIFImage& image, std::span<const std::uint8_t> block,
                         TGIFDecoding decoding) {
     constexpr std::string_view Property = "Image.Data";
     const std::span<const std::uint8_t> data = ReadStoredBlock(block, Property);
-    if (data.size() < 4) RefuseStoredBlock(Property, "the block is too short to hold the GIF length");
+    if (data.size() < 4)
+        RefuseStoredBlock(Property, "the block is too short to hold the GIF length");
     const std::uint32_t gifLength = ReadLe32(data.data());
     if (gifLength != data.size() - 4)
         RefuseStoredBlock(Property, "the GIF length " + std::to_string(gifLength) +

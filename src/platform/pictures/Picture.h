@@ -9,7 +9,7 @@
 class Surface;
 
 class TGraphic {
-public:
+  public:
     virtual ~TGraphic() = default;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
@@ -19,12 +19,12 @@ public:
 };
 
 class TPicture {
-public:
+  public:
     TGraphic* Graphic() const { return graphic_.get(); }
     void SetGraphic(std::unique_ptr<TGraphic> g) { graphic_ = std::move(g); }
     int Width() const { return graphic_ ? graphic_->Width() : 0; }
     int Height() const { return graphic_ ? graphic_->Height() : 0; }
 
-private:
+  private:
     std::unique_ptr<TGraphic> graphic_;
 };

@@ -49,8 +49,9 @@ std::span<const std::uint8_t> ReadStoredBlock(std::span<const std::uint8_t> stor
     return stored.subspan(header);
 }
 
-std::vector<std::uint8_t> WriteStoredBlock(std::string_view property,
-                                           std::initializer_list<std::span<const std::uint8_t>> parts) {
+std::vector<std::uint8_t>
+WriteStoredBlock(std::string_view property,
+                 std::initializer_list<std::span<const std::uint8_t>> parts) {
     std::size_t n = 0;
     for (const auto& part : parts)
         n += part.size();

@@ -19,5 +19,6 @@ std::span<const std::uint8_t> ReadStoredBlock(std::span<const std::uint8_t> stor
                                               std::string_view property);
 
 // The stored form of a block made of `parts`, one after the other.
-std::vector<std::uint8_t> WriteStoredBlock(std::string_view property,
-                                           std::initializer_list<std::span<const std::uint8_t>> parts);
+std::vector<std::uint8_t>
+WriteStoredBlock(std::string_view property,
+                 std::initializer_list<std::span<const std::uint8_t>> parts);

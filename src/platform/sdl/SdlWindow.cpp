@@ -5,8 +5,8 @@
 #include "platform/drawing/Windows1252.h"
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlDesktopImpl.h"
-#include "platform/sdl/X11Display.h"
 #include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/X11Display.h"
 #include "platform/toolkit/Application.h"
 
 #include <cstdint>

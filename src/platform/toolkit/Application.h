@@ -3,10 +3,10 @@
 // the event loop. It also holds the rules of the windows' lives: placement at
 // the first showing, showing and hiding, close requests and minimising.
 #pragma once
+#include "platform/drawing/Rect.h"
 #include "platform/toolkit/Desktop.h"
 #include "platform/toolkit/Form.h"
 #include "platform/toolkit/FormWindow.h"
-#include "platform/drawing/Rect.h"
 #include "platform/toolkit/TimerQueue.h"
 
 #include <exception>

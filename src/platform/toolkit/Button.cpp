@@ -12,9 +12,9 @@
 #include "platform/toolkit/Button.h"
 
 #include "platform/drawing/Bevel.h"
-#include "platform/toolkit/Form.h"
 #include "platform/drawing/Surface.h"
 #include "platform/drawing/Text.h"
+#include "platform/toolkit/Form.h"
 
 #include <cctype>
 

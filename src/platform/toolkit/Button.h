@@ -2,8 +2,8 @@
 // keyboard focus, drawn in the classic raised style. An ampersand in its
 // caption marks the access key; "&&" stands for one ampersand.
 #pragma once
-#include "platform/toolkit/Control.h"
 #include "platform/drawing/Font.h"
+#include "platform/toolkit/Control.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class IClock {
-public:
+  public:
     virtual ~IClock() = default;
     // Milliseconds on a monotonic scale with an arbitrary start.
     virtual std::int64_t NowMs() const = 0;

@@ -9,7 +9,7 @@
 #include <vector>
 
 class TComponent : public TObject {
-public:
+  public:
     explicit TComponent(TComponent* owner = nullptr) : owner_(owner) {}
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
@@ -27,7 +27,7 @@ public:
     // nullptr for the empty name or when none matches.
     TComponent* FindComponent(std::string_view name) const;
 
-protected:
+  protected:
     // Takes ownership of a component created with this one as its owner.
     template <class T> T& Adopt(std::unique_ptr<T> component) {
         T& ref = *component;
@@ -35,7 +35,7 @@ protected:
         return ref;
     }
 
-private:
+  private:
     TComponent* owner_;
     std::string name_;
     std::vector<std::unique_ptr<TComponent>> components_;

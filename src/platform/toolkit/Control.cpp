@@ -3,7 +3,8 @@
 
 #include "platform/toolkit/Form.h"
 
-TControl::TControl(TForm& form) : TComponent(&form), form_(form) {}
+TControl::TControl(TForm& form) : TComponent(&form), form_(form) {
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     ChangeBounds({left, top, width, height});

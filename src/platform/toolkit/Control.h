@@ -3,15 +3,15 @@
 // disabled elements take no clicks; setting a flag to the value it already has
 // changes nothing and repaints nothing.
 #pragma once
+#include "platform/drawing/Rect.h"
 #include "platform/toolkit/Component.h"
 #include "platform/toolkit/Input.h"
-#include "platform/drawing/Rect.h"
 
 class Surface;
 class TForm;
 
 class TControl : public TComponent {
-public:
+  public:
     explicit TControl(TForm& form);
 
     TForm& Form() const { return form_; }
@@ -69,11 +69,11 @@ public:
     // Asks the form to repaint this element's rectangle.
     void Invalidate() const;
 
-protected:
+  protected:
     // Changes the bounds, repainting both the old and the new rectangle.
     void ChangeBounds(const TRect& r);
 
-private:
+  private:
     TForm& form_;
     TRect bounds_;
     bool visible_ = true;

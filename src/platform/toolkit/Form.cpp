@@ -134,8 +134,7 @@ void TForm::Invalidate(const TRect& r) {
     // Against the layout as it stands: should the next layout move the view,
     // it makes the whole window dirty anyway.
     layoutStale_ = true;
-    dirty_ = dirty_.Union(
-        r.Offset(-hScroll_.Position(), -vScroll_.Position()).Intersect(view_));
+    dirty_ = dirty_.Union(r.Offset(-hScroll_.Position(), -vScroll_.Position()).Intersect(view_));
 }
 
 void TForm::InvalidateAll() {

@@ -3,12 +3,12 @@
 // of what needs repainting and paints itself into a Surface.
 #pragma once
 #include "platform/drawing/Color.h"
+#include "platform/drawing/Font.h"
+#include "platform/drawing/Surface.h"
 #include "platform/toolkit/Component.h"
 #include "platform/toolkit/Control.h"
-#include "platform/drawing/Font.h"
 #include "platform/toolkit/Input.h"
 #include "platform/toolkit/ScrollBar.h"
-#include "platform/drawing/Surface.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +28,7 @@ class TTimerQueue;
 // has adopted the form and given it a desktop window. A form without a host is
 // shown and hidden in memory only.
 class IFormHost {
-public:
+  public:
     virtual ~IFormHost() = default;
     // Places the form's window at its first showing, puts it on the screen,
     // raises and activates it.
@@ -37,7 +37,7 @@ public:
 };
 
 class TForm : public TComponent {
-public:
+  public:
     explicit TForm(TComponent* owner = nullptr);
     ~TForm() override;
 
@@ -161,7 +161,7 @@ public:
     // its own rectangle, windowed controls last, and then the scroll bars.
     virtual void PaintTo(Surface& surface, const TRect& area) const;
 
-private:
+  private:
     TColor color_ = clBtnFace;
     IFormHost* host_ = nullptr;
     TTimerQueue* timers_ = nullptr;

@@ -1,11 +1,11 @@
 // A picture element: its picture drawn once at natural size from the element's
 // top-left corner, cut to the element's rectangle.
 #pragma once
-#include "platform/toolkit/Control.h"
 #include "platform/pictures/Picture.h"
+#include "platform/toolkit/Control.h"
 
 class TImage : public TControl {
-public:
+  public:
     using TControl::TControl;
 
     TPicture& Picture() { return picture_; }
@@ -13,6 +13,6 @@ public:
 
     void Paint(Surface& surface) const override;
 
-private:
+  private:
     TPicture picture_;
 };

@@ -1,8 +1,8 @@
 // Caption, font, sizing and painting of a label.
 #include "platform/toolkit/Label.h"
 
-#include "platform/toolkit/Form.h"
 #include "platform/drawing/Text.h"
+#include "platform/toolkit/Form.h"
 
 void TLabel::SetCaption(std::string caption) {
     if (caption == caption_) return;

@@ -2,13 +2,13 @@
 // and whenever the caption changes, its left and top edges kept. An opaque
 // label fills its rectangle with the window's current colour before its text.
 #pragma once
-#include "platform/toolkit/Control.h"
 #include "platform/drawing/Font.h"
+#include "platform/toolkit/Control.h"
 
 #include <string>
 
 class TLabel : public TControl {
-public:
+  public:
     using TControl::TControl;
 
     // Captions are Windows-1252 bytes.
@@ -26,7 +26,7 @@ public:
 
     void Paint(Surface& surface) const override;
 
-private:
+  private:
     std::string caption_;
     TFont font_;
     bool transparent_ = false;

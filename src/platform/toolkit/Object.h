@@ -4,7 +4,7 @@
 #include <functional>
 
 class TObject {
-public:
+  public:
     virtual ~TObject() = default;
 };
 

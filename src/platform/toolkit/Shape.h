@@ -4,7 +4,7 @@
 #include "platform/toolkit/Control.h"
 
 class TShape : public TControl {
-public:
+  public:
     using TControl::TControl;
 
     TColor BrushColor() const { return brushColor_; }
@@ -12,6 +12,6 @@ public:
 
     void Paint(Surface& surface) const override;
 
-private:
+  private:
     TColor brushColor_ = clWhite;
 };
