@@ -66,9 +66,8 @@ build_gif() {
 }
 
 # FreeType: static, without any of its optional libraries, and with only the
-# modules the game's faces need (the Windows bitmap face and our BDF strikes,
-# and the CFF outline face the strikes are made from at build time; one-bit
-# rendering); the linker drops the rest. Of its options, those for
+# modules the game's faces need (the Windows bitmap face, and the CFF outline
+# face the strike maker renders at build time; one-bit rendering); the linker drops the rest. Of its options, those for
 # other kinds of fonts go too: compressed and Macintosh font files, embedded
 # bitmaps, colour and SVG glyphs, font variations, incremental loading.
 build_freetype() {
@@ -80,10 +79,9 @@ build_freetype() {
         "$options.debian" >"$options"
     cat >"$src/include/freetype/config/ftmodule.h" <<'EOF'
 /* The modules of the browser build: CFF outlines in an OpenType container,
-   Windows bitmap fonts, BDF fonts, and the one-bit rasteriser. */
+   Windows bitmap fonts, and the one-bit rasteriser. */
 FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
 FT_USE_MODULE( FT_Driver_ClassRec, winfnt_driver_class )
-FT_USE_MODULE( FT_Driver_ClassRec, bdf_driver_class )
 FT_USE_MODULE( FT_Module_Class, pshinter_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
 FT_USE_MODULE( FT_Module_Class, sfnt_module_class )

@@ -1,10 +1,11 @@
-// Makes a bitmap strike of an outline face at one character height, as a BDF
-// font the program compiles in: every Windows-1252 character rendered in one
-// bit per pixel, with advance widths fitted so that the captions of a fit file
-// measure exactly the widths they were laid out with.
+// Makes a bitmap strike of an outline face at one character height, as a C++
+// glyph table the program compiles in (platform/drawing/StrikeTable.h): every
+// Windows-1252 character rendered in one bit per pixel, with advance widths
+// fitted so that the captions of a fit file measure exactly the widths they
+// were laid out with.
 //
 //   make_strike <outline face> <character height> <line height> <ascent>
-//               <fit file> <output.bdf>
+//               <fit file> <output.cpp> <symbol>
 //
 // The fit file holds one caption a line, "<character height> <width> <text>",
 // the text in UTF-8; lines of other heights, blank lines and lines starting
@@ -126,49 +127,53 @@ class Strike {
     FT_Face face_ = nullptr;
 };
 
-void WriteGlyph(std::ostream& out, const Glyph& g) {
-    // An empty glyph keeps one blank pixel, which every reader takes.
-    const int w = std::max(g.width, 1), h = std::max(g.height, 1);
-    char name[16];
-    std::snprintf(name, sizeof name, "uni%04X", static_cast<unsigned>(g.code));
-    out << "STARTCHAR " << name << "\nENCODING " << static_cast<unsigned>(g.code)
-        << "\nSWIDTH 0 0\nDWIDTH " << g.advance << " 0\nBBX " << w << ' ' << h << ' ' << g.left
-        << ' ' << g.top - h << "\nBITMAP\n";
-    for (int y = 0; y < h; ++y) {
-        for (int byte = 0; byte < (w + 7) / 8; ++byte) {
-            unsigned v = 0;
-            for (int bit = 0; bit < 8; ++bit) {
-                const int x = byte * 8 + bit;
-                if (x < g.width && y < g.height && g.bits[y * g.width + x]) v |= 0x80u >> bit;
-            }
-            char hex[3];
-            std::snprintf(hex, sizeof hex, "%02X", v);
-            out << hex;
-        }
-        out << '\n';
-    }
-    out << "ENDCHAR\n";
-}
-
-void WriteBdf(std::ostream& out, const std::vector<Glyph>& glyphs, int height, int lineHeight,
-              int ascent) {
-    out << "STARTFONT 2.1\nFONT -passerive-sans-medium-r-normal--" << lineHeight
-        << "-0-96-96-p-0-iso10646-1\nSIZE " << height << " 96 96\nFONTBOUNDINGBOX " << lineHeight
-        << ' ' << lineHeight << " 0 " << ascent - lineHeight << "\nSTARTPROPERTIES 5\n"
-        << "FONT_ASCENT " << ascent << "\nFONT_DESCENT " << lineHeight - ascent
-        << "\nDEFAULT_CHAR 32\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n"
-        << "ENDPROPERTIES\nCHARS " << glyphs.size() << '\n';
+// Writes the table: the glyph of each byte in byte order; a byte the face has
+// no glyph for takes the space's, as a font's default character.
+void WriteTable(std::ostream& out, const std::vector<Glyph>& glyphs, const char* symbol,
+                int lineHeight, int ascent) {
+    std::map<char32_t, const Glyph*> byCode;
     for (const Glyph& g : glyphs)
-        WriteGlyph(out, g);
-    out << "ENDFONT\n";
+        byCode[g.code] = &g;
+    const Glyph* space = byCode.count(U' ') ? byCode[U' '] : nullptr;
+    std::vector<unsigned> bits;
+    std::ostringstream records;
+    for (int c = 0; c < 256; ++c) {
+        const auto it = byCode.find(CodePointOfWindows1252(static_cast<unsigned char>(c)));
+        const Glyph* g = it != byCode.end() ? it->second : space;
+        if (!g) {
+            records << "    {0, 0, 0, 0, 0, 0},\n";
+            continue;
+        }
+        records << "    {" << g->advance << ", " << g->left << ", " << g->top << ", " << g->width
+                << ", " << g->height << ", " << bits.size() << "},\n";
+        for (int y = 0; y < g->height; ++y)
+            for (int byte = 0; byte < (g->width + 7) / 8; ++byte) {
+                unsigned v = 0;
+                for (int bit = 0; bit < 8; ++bit) {
+                    const int x = byte * 8 + bit;
+                    if (x < g->width && g->bits[static_cast<std::size_t>(y) * g->width + x])
+                        v |= 0x80u >> bit;
+                }
+                bits.push_back(v);
+            }
+    }
+    out << "// Made by tools/make_strike at build time.\n"
+        << "#include \"platform/drawing/StrikeTable.h\"\n\nnamespace {\n\n"
+        << "const std::uint8_t Bits[] = {";
+    for (std::size_t i = 0; i < bits.size(); ++i)
+        out << (i % 16 == 0 ? "\n    " : " ") << bits[i] << ',';
+    out << "\n    0};\n\nconst TStrikeGlyph Glyphs[256] = {\n"
+        << records.str() << "};\n\n} // namespace\n\nextern const TStrikeTable " << symbol
+        << ";\nconst TStrikeTable " << symbol << "{" << lineHeight << ", " << ascent
+        << ", Glyphs, Bits};\n";
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 7) {
+    if (argc != 8) {
         std::fprintf(stderr, "usage: make_strike <outline face> <character height> "
-                             "<line height> <ascent> <fit file> <output.bdf>\n");
+                             "<line height> <ascent> <fit file> <output.cpp> <symbol>\n");
         return 2;
     }
     try {
@@ -180,7 +185,7 @@ int main(int argc, char** argv) {
         for (const auto& [u, advance] : advances)
             glyphs.push_back(strike.Render(u, advance));
         std::ofstream out(argv[6]);
-        WriteBdf(out, glyphs, height, lineHeight, ascent);
+        WriteTable(out, glyphs, argv[7], lineHeight, ascent);
         if (!out) throw std::runtime_error(std::string("cannot write ") + argv[6]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_strike: %s\n", e.what());

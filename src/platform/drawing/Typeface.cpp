@@ -6,8 +6,7 @@
 #include "embedded/OutlineSansFace.h"
 #endif
 #include "embedded/SansSerifFon.h"
-#include "embedded/SansStrike19.h"
-#include "embedded/SansStrike32.h"
+#include "platform/drawing/StrikeTable.h"
 #include "platform/drawing/Windows1252.h"
 
 #include <ft2build.h>
@@ -39,14 +38,8 @@ int BitmapFaceIndex(int height) {
 
 // The strikes made from the outline face for the two large heights that the
 // bitmap face lacks, with advances fitted to the captions laid out in them.
-struct Strike {
-    const std::uint8_t* data;
-    std::size_t size;
-};
-const Strike* StrikeFor(int height) {
-    static const Strike strike19{SansStrike19, SansStrike19Size};
-    static const Strike strike32{SansStrike32, SansStrike32Size};
-    return height == 19 ? &strike19 : height == 32 ? &strike32 : nullptr;
+const TStrikeTable* StrikeFor(int height) {
+    return height == 19 ? &SansStrike19 : height == 32 ? &SansStrike32 : nullptr;
 }
 
 #ifndef PASSERIVE_NO_OUTLINE_FACE
@@ -123,7 +116,7 @@ class TTypefaceBuilder {
         const int index = BitmapFaceIndex(height);
         if (index >= 0)
             BuildBitmap(t, index);
-        else if (const Strike* strike = StrikeFor(height))
+        else if (const TStrikeTable* strike = StrikeFor(height))
             BuildStrike(t, *strike);
         else
             BuildOutline(t, height);
@@ -152,16 +145,24 @@ class TTypefaceBuilder {
         }
     }
 
-    static void BuildStrike(TTypeface& t, const Strike& strike) {
-        FaceHandle face(strike.data, strike.size, 0);
-        if (face->num_fixed_sizes < 1 || FT_Select_Size(face.get(), 0))
-            throw std::runtime_error("built-in strike is unreadable");
-        t.lineHeight_ = face->available_sizes[0].height;
-        t.ascent_ = static_cast<int>(face->size->metrics.ascender >> 6);
+    static void BuildStrike(TTypeface& t, const TStrikeTable& strike) {
+        t.lineHeight_ = strike.lineHeight;
+        t.ascent_ = strike.ascent;
         for (int c = 0; c < 256; ++c) {
-            const FT_UInt index = FT_Get_Char_Index(
-                face.get(), CodePointOfWindows1252(static_cast<unsigned char>(c)));
-            LoadGlyph(face.get(), index, FT_LOAD_RENDER, t.ascent_, t.glyphs_[c]);
+            const TStrikeGlyph& from = strike.glyphs[c];
+            TGlyph& g = t.glyphs_[c];
+            g.advance = from.advance;
+            g.left = from.left;
+            g.top = strike.ascent - from.top;
+            g.width = from.width;
+            g.height = from.height;
+            g.bits.assign(static_cast<std::size_t>(g.width) * g.height, 0);
+            const std::uint8_t* row = strike.bits + from.offset;
+            const int rowBytes = (g.width + 7) / 8;
+            for (int y = 0; y < g.height; ++y, row += rowBytes)
+                for (int x = 0; x < g.width; ++x)
+                    g.bits[static_cast<std::size_t>(y) * g.width + x] =
+                        (row[x >> 3] >> (7 - (x & 7))) & 1;
         }
         t.averageWidth_ = t.glyphs_['x'].advance;
     }
