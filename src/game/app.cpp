@@ -2,10 +2,15 @@
 // main window, then Form2 and Form3 hidden; the loop then shows Form1.
 #include "game/app.h"
 
+#include "art/Pictures.h"
 #include "game/Unit1.h"
 #include "game/Unit2.h"
 #include "game/Unit3.h"
+#include "platform/pictures/Icon.h"
 #include "platform/toolkit/Application.h"
+
+#include <cstdio>
+#include <exception>
 
 int RunPasserive(IDesktop& desktop, std::string_view programPath) {
     TApplication app(desktop, programPath);
@@ -17,4 +22,14 @@ void CreatePasseriveForms(TApplication& app) {
     app.CreateForm(Form1);
     app.CreateForm(Form2);
     app.CreateForm(Form3);
+}
+
+TApplicationIcon ApplicationIcon() {
+    try {
+        const TIcon icon(art::MainIcon());
+        return {icon.Width(), icon.Height(), icon.RgbaPixels()};
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "passerive: the application icon cannot be read: %s\n", e.what());
+        return {};
+    }
 }

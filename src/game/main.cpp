@@ -3,9 +3,7 @@
 // is told in one line and ends the program with code 1. A request to stop
 // (SIGTERM, SIGINT, or SIGHUP from a closing terminal) closes the main window,
 // which ends the program with code 0.
-#include "art/Pictures.h"
 #include "game/app.h"
-#include "platform/pictures/Icon.h"
 #include "platform/sdl/ApplicationId.h"
 #include "platform/sdl/ProgramPath.h"
 #include "platform/sdl/SdlDesktop.h"
@@ -14,19 +12,12 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace {
 
-// The application icon MAINICON as pixels. A window without its icon is no
-// reason not to play, so a failure to read it is only reported.
-TIconImage ApplicationIcon() {
-    try {
-        const TIcon icon(art::MainIcon());
-        return {icon.Width(), icon.Height(), icon.RgbaPixels()};
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "passerive: the application icon cannot be read: %s\n", e.what());
-        return {};
-    }
+TIconImage IconImageFrom(TApplicationIcon icon) {
+    return {icon.width, icon.height, std::move(icon.rgba)};
 }
 
 void ReportDisplayLost(const char* reason) {
@@ -55,7 +46,7 @@ int main(int /*argc*/, char** argv) {
     try {
         // The id that the menu entry installed with the program names.
         UseApplicationId(PASSERIVE_APP_ID);
-        desktop = CreateSdlDesktop(ApplicationIcon());
+        desktop = CreateSdlDesktop(IconImageFrom(ApplicationIcon()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "passerive: %s\n", e.what());
         return 1;
