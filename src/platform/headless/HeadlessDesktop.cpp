@@ -52,11 +52,7 @@ void THeadlessWindow::Present() {
         screen_.Resize(form.WindowWidth(), form.WindowHeight());
         form.InvalidateAll();
     }
-    const TRect dirty = form.DirtyRect().Intersect(screen_.Bounds());
-    form.ClearDirty();
-    if (dirty.IsEmpty()) return;
-    form.PaintTo(screen_, dirty);
-    ++presents_;
+    if (!form.RepaintInto(screen_).IsEmpty()) ++presents_;
 }
 
 TFrameInsets THeadlessDesktop::FrameFor(TFormBorderStyle style) {

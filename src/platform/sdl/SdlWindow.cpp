@@ -168,14 +168,11 @@ void SdlWindow::Present() {
     if (!target)
         throw std::runtime_error(std::string("cannot draw in a window (") + SDL_GetError() + ")");
     if (UsePixelsOf(target)) form.InvalidateAll();
-    const TRect dirty = form.DirtyRect().Intersect(pixels_.Bounds());
-    form.ClearDirty();
-    if (!dirty.IsEmpty()) {
-        form.PaintTo(pixels_, dirty);
-        CopyToWindow(target, fullUpdate_ ? pixels_.Bounds() : dirty);
-    } else if (fullUpdate_) {
+    const TRect dirty = form.RepaintInto(pixels_);
+    if (fullUpdate_)
         CopyToWindow(target, pixels_.Bounds());
-    }
+    else if (!dirty.IsEmpty())
+        CopyToWindow(target, dirty);
     fullUpdate_ = false;
     // A handler or a timer may have shown, hidden, enabled or disabled what
     // lies under a resting pointer, or scrolled it away: its shape follows.

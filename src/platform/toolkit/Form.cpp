@@ -163,3 +163,10 @@ void TForm::PaintTo(Surface& surface, const TRect& area) const {
     }
     PaintScrollBars(surface);
 }
+
+TRect TForm::RepaintInto(Surface& surface) {
+    const TRect dirty = DirtyRect().Intersect(surface.Bounds());
+    ClearDirty();
+    if (!dirty.IsEmpty()) PaintTo(surface, dirty);
+    return dirty;
+}

@@ -160,6 +160,10 @@ class TForm : public TComponent {
     // then every visible element meeting it in creation order, each clipped to
     // its own rectangle, windowed controls last, and then the scroll bars.
     virtual void PaintTo(Surface& surface, const TRect& area) const;
+    // What a window does at each presenting: repaints what needs it into
+    // `surface`, the window's pixels, and clears it. Returns the area
+    // painted, empty when nothing was.
+    TRect RepaintInto(Surface& surface);
 
   private:
     TColor color_ = clBtnFace;

@@ -133,10 +133,8 @@ void WebWindow::Present() {
         passerive_page_resize(index_, pixels_.Width(), pixels_.Height());
         form.InvalidateAll();
     }
-    const TRect dirty = form.DirtyRect().Intersect(pixels_.Bounds());
-    form.ClearDirty();
+    const TRect dirty = form.RepaintInto(pixels_);
     if (dirty.IsEmpty()) return;
-    form.PaintTo(pixels_, dirty);
     Put(dirty);
     // What changed may have been shown, hidden, enabled, disabled or scrolled
     // under a resting pointer: its shape follows.
