@@ -1,7 +1,7 @@
 // The cost of one step of the solution animation: composing the next frame's
-// picture from the one before and drawing it into the window's pixels. The
-// solution window steps once a second, so a step of t milliseconds costs
-// t / 10 per cent of one core.
+// picture from the one before and drawing what changed into the window's
+// pixels. The solution window steps once a second, so a step of t
+// milliseconds costs t / 10 per cent of one core.
 #include "art/Animation.h"
 #include "platform/drawing/Surface.h"
 #include "platform/pictures/GifImage.h"
@@ -26,7 +26,10 @@ void BM_AnimationStep(benchmark::State& state) {
     int k = 0;
     for (auto _ : state) {
         k = (k + 1) % image.FrameCount();
-        image.DrawFrame(window, 1, 0, k);
+        for (const TRect& box : image.ChangedBoxes(k)) {
+            ClipScope clip(window, box.Offset(1, 0));
+            image.DrawFrame(window, 1, 0, k);
+        }
         benchmark::DoNotOptimize(window.Pixels().data());
     }
 }
@@ -41,5 +44,15 @@ void BM_ReadStoredAnimation(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadStoredAnimation)->Unit(benchmark::kMillisecond);
+
+// Finding what each step changes, once, at the first step.
+void BM_FindChanges(benchmark::State& state) {
+    for (auto _ : state) {
+        TGIFImage image;
+        ReadStoredGIFImage(image, art::SolutionAnimationData());
+        benchmark::DoNotOptimize(image.ChangedBoxes(0).size());
+    }
+}
+BENCHMARK(BM_FindChanges)->Unit(benchmark::kMillisecond);
 
 } // namespace

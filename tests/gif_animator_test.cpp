@@ -318,8 +318,10 @@ TEST_F(Animator, EachStepRepaintsItsAreaWithTheNextComposedFrame) {
     for (int k : {1, 2, 0}) {
         desktop.RunUntil(desktop.ManualTime().NowMs() + 1000);
         ASSERT_EQ(animator.FrameIndex(), k);
-        // Only the new frame's rectangle is painted again; frame 0 covers all.
-        EXPECT_EQ(form.DirtyRect(), k == 0 ? animator.BoundsRect() : SolidRect(k).Offset(3, 2));
+        // Only what the new frame changes is painted again: its rectangle, and
+        // back at frame 0, what the others had covered.
+        EXPECT_EQ(form.DirtyRect(),
+                  (k == 0 ? SolidRect(1).Union(SolidRect(2)) : SolidRect(k)).Offset(3, 2));
         form.PaintTo(s, form.DirtyRect());
         form.ClearDirty();
         Surface expected(40, 20, clBlack);

@@ -6,6 +6,7 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <stdexcept>
@@ -281,8 +282,6 @@ TEST(GifImage, DecodesAtFirstUseWhenAskedTo) {
     EXPECT_FALSE(image.Decoded());
     ASSERT_EQ(image.FrameCount(), 3);
     EXPECT_EQ(image.Delay(1), 50);
-    EXPECT_EQ(image.ChangedArea(0), (TRect{0, 0, 4, 3}));
-    EXPECT_EQ(image.ChangedArea(2), (TRect{0, 2, 3, 1}));
     EXPECT_FALSE(image.Decoded());
     for (int k : {2, 0, 1})
         EXPECT_EQ(image.FramePicture(k), ThreePictures()[static_cast<std::size_t>(k)]) << k;
@@ -299,6 +298,66 @@ TEST(GifImage, DecodesAtFirstUseWhenAskedTo) {
         EXPECT_NE(std::string(e.what()).find("beyond its table"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(image.Decoded());
+}
+
+// The boxes hold what each step changes, in playing order: the red square,
+// the two pixels the strip turns green, then, back at frame 0, all of those.
+// A pixel that turns from see-through to covered changes even where the colour
+// stays the same.
+TEST(GifImage, FindsWhatEachStepChanges) {
+    const Bytes three = Encode(4, 3, Four, ThreeFrames());
+    TGIFImage image;
+    image.LoadFromStream(three, TGIFDecoding::AtFirstUse);
+    EXPECT_EQ(image.ChangedBoxes(1), (std::vector<TRect>{{1, 1, 2, 2}}));
+    EXPECT_EQ(image.ChangedBoxes(2), (std::vector<TRect>{{0, 2, 3, 1}}));
+    EXPECT_EQ(image.ChangedBoxes(0), (std::vector<TRect>{{0, 1, 3, 2}}));
+    EXPECT_TRUE(image.ChangedBoxes(3).empty());
+
+    image.LoadFromStream(
+        Encode(2, 1, Four, {F({0, 0, 1, 1}, 0, -1, {0}), F({1, 0, 1, 1}, 0, -1, {0})}));
+    EXPECT_EQ(image.ChangedBoxes(1), (std::vector<TRect>{{1, 0, 1, 1}}));
+    EXPECT_EQ(image.ChangedBoxes(0), (std::vector<TRect>{{1, 0, 1, 1}}));
+    image.LoadFromStream(Encode(2, 1, Four, {F({0, 0, 2, 1}, 0, -1, {1, 2})}));
+    EXPECT_TRUE(image.ChangedBoxes(0).empty());
+}
+
+// Random frames over a larger screen, some with a transparent colour: once the
+// boxes are known, stepping lays only them, and every picture must still come
+// out as composing it afresh gives, with every changed pixel inside a box.
+TEST(GifImage, StepsThroughTheChangedBoxesToTheSamePictures) {
+    std::mt19937 random(20261217);
+    const int w = 90, h = 70;
+    std::vector<FrameSpec> frames;
+    for (int k = 0; k < 8; ++k) {
+        const int fw = 1 + static_cast<int>(random() % w), fh = 1 + static_cast<int>(random() % h);
+        const TRect place{static_cast<int>(random() % (w - fw + 1)),
+                          static_cast<int>(random() % (h - fh + 1)), fw, fh};
+        Bytes indices(static_cast<std::size_t>(fw) * fh);
+        // Blotches rather than noise, so that some boxes are small.
+        for (std::size_t i = 0; i < indices.size(); ++i)
+            indices[i] = static_cast<std::uint8_t>((i / 7 + random() % 2) % 4);
+        frames.push_back(F(place, 0, k % 2 ? 3 : -1, indices));
+    }
+    TGIFImage stepped;
+    stepped.LoadFromStream(Encode(w, h, Four, frames, 1));
+    std::vector<std::uint32_t> before = stepped.FramePicture(7);
+    for (int turn = 0; turn < 2 * 8; ++turn) {
+        const int k = turn % 8;
+        const std::vector<TRect>& boxes = stepped.ChangedBoxes(k);
+        const std::vector<std::uint32_t>& picture = stepped.FramePicture(k);
+        TGIFImage once;
+        once.LoadFromStream(Encode(w, h, Four, frames, 1));
+        ASSERT_EQ(picture, once.FramePicture(k)) << "frame " << k;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::size_t at = static_cast<std::size_t>(y) * w + x;
+                if (picture[at] == before[at]) continue;
+                EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                                        [&](const TRect& b) { return b.Contains(x, y); }))
+                    << "frame " << k << " changes (" << x << ", " << y << ") outside its boxes";
+            }
+        before = picture;
+    }
 }
 
 TEST(GifImage, ReadsAStoredBlock) {

@@ -88,6 +88,18 @@ void Surface::DrawPixels(int x, int y, int w, int h, const std::uint32_t* src, i
                     Row(d.top + row) + d.left);
 }
 
+void Surface::DrawIndexed(int x, int y, int w, int h, const std::uint8_t* src, int stride,
+                          const TColor* palette) {
+    const TRect d = Writable({x, y, w, h});
+    const int sx0 = d.left - (x + origin_.x), sy0 = d.top - (y + origin_.y);
+    for (int row = 0; row < d.height; ++row) {
+        const std::uint8_t* p = src + static_cast<std::size_t>(sy0 + row) * stride + sx0;
+        std::uint32_t* out = Row(d.top + row) + d.left;
+        for (int i = 0; i < d.width; ++i)
+            out[i] = palette[p[i]];
+    }
+}
+
 void Surface::DrawRgb24(int x, int y, int w, int h, const std::uint8_t* src, int strideBytes) {
     const TRect d = Writable({x, y, w, h});
     const int sx0 = d.left - (x + origin_.x), sy0 = d.top - (y + origin_.y);

@@ -54,6 +54,9 @@ class Surface {
     void FillRect(const TRect& r, TColor c);
     // Copies 0x00RRGGBB pixels with `stride` pixels per row.
     void DrawPixels(int x, int y, int w, int h, const std::uint32_t* src, int stride);
+    // Copies pixels given as indices into `palette`, with `stride` per row.
+    void DrawIndexed(int x, int y, int w, int h, const std::uint8_t* src, int stride,
+                     const TColor* palette);
     // Copies 24-bit RGB pixels with `strideBytes` bytes per row.
     void DrawRgb24(int x, int y, int w, int h, const std::uint8_t* src, int strideBytes);
 

@@ -1,8 +1,7 @@
 // Reading a GIF stream with giflib's record-by-record interface, checking every
-// size before anything is allocated, and composing frame pictures from it.
+// size before anything is allocated.
 #include "platform/pictures/GifImage.h"
 
-#include "platform/drawing/Surface.h"
 #include "platform/pictures/LittleEndian.h"
 #include "platform/pictures/StoredBlock.h"
 
@@ -239,22 +238,13 @@ class StreamReader {
 void TGIFImage::LoadFromStream(std::span<const std::uint8_t> gif, TGIFDecoding decoding) {
     const bool now = decoding == TGIFDecoding::Now;
     Stream s = StreamReader(gif, now).Read();
-    const std::size_t n = s.frames.size();
-    std::vector<int> restart(n, -1);
-    for (std::size_t k = 0; k < n; ++k) {
-        const TGIFFrame& f = s.frames[k];
-        const bool covers = f.place == TRect{0, 0, s.width, s.height} && f.transparentIndex < 0;
-        restart[k] = covers ? static_cast<int>(k) : (k > 0 ? restart[k - 1] : -1);
-    }
     screenWidth_ = s.width;
     screenHeight_ = s.height;
     backgroundIndex_ = s.background;
     colorTable_ = std::move(s.global);
     frames_ = std::move(s.frames);
-    restart_ = std::move(restart);
     pending_ = now || frames_.empty() ? std::span<const std::uint8_t>() : gif;
-    composed_.clear();
-    composedIndex_ = -1;
+    ResetComposing();
 }
 
 void TGIFImage::Decode() const {
@@ -281,86 +271,6 @@ const TGIFFrame& TGIFImage::Frame(int k) const {
     const TGIFFrame& frame = Layout(k);
     Decode();
     return frame;
-}
-
-TRect TGIFImage::ChangedArea(int k) const {
-    if (k < 0 || k >= FrameCount()) return {};
-    return k == 0 ? TRect{0, 0, screenWidth_, screenHeight_} : Layout(k).place;
-}
-
-TColor TGIFImage::BackgroundColor() const {
-    const auto i = static_cast<std::size_t>(backgroundIndex_);
-    return i < colorTable_.size() ? colorTable_[i] : clBlack;
-}
-
-const std::vector<std::uint32_t>& TGIFImage::FramePicture(int k) const {
-    Frame(k); // checks k
-    if (composedIndex_ == k) return composed_;
-    int from = restart_[static_cast<std::size_t>(k)];
-    if (composedIndex_ >= 0 && composedIndex_ < k && from <= composedIndex_) {
-        from = composedIndex_ + 1; // go on from the picture we have
-    } else if (from < 0) {
-        composed_.assign(static_cast<std::size_t>(screenWidth_) * screenHeight_, BackgroundColor());
-        from = 0;
-    } else {
-        // Frame `from` covers every pixel, so what the buffer held does not matter.
-        composed_.resize(static_cast<std::size_t>(screenWidth_) * screenHeight_);
-    }
-    for (int j = from; j <= k; ++j)
-        LayFrame(j);
-    composedIndex_ = k;
-    return composed_;
-}
-
-void TGIFImage::LayFrame(int k) const {
-    const TGIFFrame& f = frames_[static_cast<std::size_t>(k)];
-    const std::uint8_t* src = f.indices.data();
-    const TColor* colors = f.colors.data();
-    for (int y = 0; y < f.place.height; ++y) {
-        std::uint32_t* out = composed_.data() +
-                             static_cast<std::size_t>(f.place.top + y) * screenWidth_ +
-                             f.place.left;
-        if (f.transparentIndex < 0) {
-            for (int x = 0; x < f.place.width; ++x)
-                out[x] = colors[src[x]];
-        } else {
-            for (int x = 0; x < f.place.width; ++x)
-                if (src[x] != f.transparentIndex) out[x] = colors[src[x]];
-        }
-        src += f.place.width;
-    }
-}
-
-bool TGIFImage::CoversScreen(int k) const {
-    Frame(k); // checks k
-    return restart_[static_cast<std::size_t>(k)] >= 0;
-}
-
-std::vector<std::uint8_t> TGIFImage::CoveredPixels(int k) const {
-    std::vector<std::uint8_t> covered(static_cast<std::size_t>(screenWidth_) * screenHeight_,
-                                      CoversScreen(k) ? 1 : 0);
-    if (CoversScreen(k)) return covered;
-    for (int j = 0; j <= k; ++j) {
-        const TGIFFrame& f = frames_[static_cast<std::size_t>(j)];
-        const std::uint8_t* src = f.indices.data();
-        for (int y = 0; y < f.place.height; ++y, src += f.place.width) {
-            std::uint8_t* out = covered.data() +
-                                static_cast<std::size_t>(f.place.top + y) * screenWidth_ +
-                                f.place.left;
-            for (int x = 0; x < f.place.width; ++x)
-                if (src[x] != f.transparentIndex) out[x] = 1;
-        }
-    }
-    return covered;
-}
-
-void TGIFImage::DrawFrame(Surface& surface, int x, int y, int k) const {
-    const auto& pixels = FramePicture(k);
-    surface.DrawPixels(x, y, screenWidth_, screenHeight_, pixels.data(), screenWidth_);
-}
-
-void TGIFImage::Draw(Surface& surface, int x, int y) const {
-    if (FrameCount() > 0) DrawFrame(surface, x, y, 0);
 }
 
 void ReadStoredGIFImage(TGIFImage& image, std::span<const std::uint8_t> block,

@@ -87,11 +87,13 @@ class TGIFImage : public TGraphic {
     // Whether the frames' pixels are in memory.
     bool Decoded() const { return pending_.empty(); }
 
-    // Where the picture of frame k can differ from the picture before it in
-    // playing order (frame k - 1; for frame 0, the last frame): frame k's
-    // rectangle, since it is laid over frame k - 1's picture; the whole
-    // screen for frame 0. Decodes nothing; empty for a bad k.
-    TRect ChangedArea(int k) const;
+    // Where the picture of frame k differs from the picture before it in
+    // playing order (frame k - 1; for frame 0, the last frame): a few boxes that
+    // do not overlap and cover every pixel that changes, its colour or whether
+    // it is see-through, and few that do not. The first call decodes the frames
+    // and composes each picture once to find them. Empty for a bad k, and for
+    // an animation of one frame.
+    const std::vector<TRect>& ChangedBoxes(int k) const;
 
     // The composed picture of frame k: ScreenWidth() x ScreenHeight() pixels
     // as 0x00RRGGBB, row by row. The reference stays valid until the next call
@@ -100,7 +102,8 @@ class TGIFImage : public TGraphic {
     // The last composed picture is kept, so stepping to the next frame lays
     // just that frame, and stepping back to the start restarts from the last
     // frame at or before k that covers the whole screen opaquely; a player
-    // that steps once a frame never composes from scratch.
+    // that steps once a frame never composes from scratch. Once the changed
+    // boxes are known, a step lays only what lies in them.
     const std::vector<std::uint32_t>& FramePicture(int k) const;
     // Whether every pixel of frame k's picture has been laid by some frame up to
     // k (none still shows the background).
@@ -119,8 +122,16 @@ class TGIFImage : public TGraphic {
     const TGIFFrame& Layout(int k) const;
     // Decodes the kept stream, if it has not been yet.
     void Decode() const;
-    void LayFrame(int k) const;
     TColor BackgroundColor() const;
+
+    // Composing (GifComposing.cpp).
+    // Forgets every composed picture and works out afresh how to compose.
+    void ResetComposing();
+    // Brings the composed picture to frame k's.
+    void Compose(int k) const;
+    template <typename Pixel>
+    void ComposeInto(std::vector<Pixel>& picture, Pixel background, int k) const;
+    void FindChanges() const;
 
     int screenWidth_ = 0;
     int screenHeight_ = 0;
@@ -136,9 +147,23 @@ class TGIFImage : public TGraphic {
     // or -1 if composing must start from the background.
     std::vector<int> restart_;
 
-    // The cache of FramePicture: the picture of frame composedIndex_.
-    mutable std::vector<std::uint32_t> composed_;
+    // The composed picture of frame composedIndex_. Where every frame takes its
+    // colours from one table that also holds the background colour, it is
+    // kept as indices into that table (`palette_`), a quarter of the memory
+    // to go through at each step; colours are then worked out for the
+    // picture FramePicture is asked for, in `colours_`. Otherwise `colours_`
+    // is the composed picture itself.
+    bool indexed_ = false;
+    std::vector<TColor> palette_;
+    std::uint8_t backgroundSlot_ = 0;
+    mutable std::vector<std::uint8_t> indices_;
+    mutable std::vector<std::uint32_t> colours_;
     mutable int composedIndex_ = -1;
+    mutable int coloursIndex_ = -1;
+
+    // What ChangedBoxes answers, found at its first call.
+    mutable std::vector<std::vector<TRect>> changes_;
+    mutable bool changesFound_ = false;
 };
 
 // Reads an animation control's stored Image.Data block into `image`: the

@@ -60,6 +60,9 @@ class TControl : public TComponent {
     // Paints the element in the form's client coordinates; the form has already
     // clipped the surface to the element's rectangle.
     virtual void Paint(Surface& surface) const = 0;
+    // Whether Paint sets every pixel of the element's rectangle, so that
+    // nothing beneath it need be painted first.
+    virtual bool PaintsAllOfItself() const { return false; }
 
     // Pointer and keyboard events that reach this element, in client pixels.
     virtual void MouseDown(int /*x*/, int /*y*/) {}

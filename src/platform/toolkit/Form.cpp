@@ -81,7 +81,7 @@ void TForm::MouseDown(TMouseButton button, int x, int y, bool doubleClick) {
     if (TScrollBar* bar = ScrollBarAt(x, y)) {
         scrollCapture_ = bar;
         if (bar->MouseDown(x, y)) InvalidateAll();
-        dirty_ = dirty_.Union(bar->Bounds());
+        dirty_.Add(bar->Bounds());
         return;
     }
     if (!view_.Contains(x, y)) return;
@@ -113,7 +113,7 @@ void TForm::MouseUp(TMouseButton button, int x, int y) {
     EnsureLayout();
     if (scrollCapture_) {
         scrollCapture_->MouseUp();
-        dirty_ = dirty_.Union(scrollCapture_->Bounds());
+        dirty_.Add(scrollCapture_->Bounds());
         scrollCapture_ = nullptr;
         return;
     }
@@ -134,12 +134,12 @@ void TForm::Invalidate(const TRect& r) {
     // Against the layout as it stands: should the next layout move the view,
     // it makes the whole window dirty anyway.
     layoutStale_ = true;
-    dirty_ = dirty_.Union(r.Offset(-hScroll_.Position(), -vScroll_.Position()).Intersect(view_));
+    dirty_.Add(r.Offset(-hScroll_.Position(), -vScroll_.Position()).Intersect(view_));
 }
 
 void TForm::InvalidateAll() {
     layoutStale_ = true;
-    dirty_ = {0, 0, WindowWidth(), WindowHeight()};
+    dirty_ = TRect{0, 0, WindowWidth(), WindowHeight()};
 }
 
 void TForm::PaintTo(Surface& surface, const TRect& area) const {
@@ -151,7 +151,12 @@ void TForm::PaintTo(Surface& surface, const TRect& area) const {
         const TPoint origin = surface.Origin();
         surface.SetOrigin({origin.x - pos.x, origin.y - pos.y});
         const TRect client = area.Intersect(view_).Offset(pos.x, pos.y);
-        surface.FillRect(client, color_);
+        // The window colour, unless a control paints over all of it anyway.
+        if (std::none_of(controls_.begin(), controls_.end(), [&](const TControl* c) {
+                return c->Visible() && c->BoundsRect().Intersect(client) == client &&
+                       c->PaintsAllOfItself();
+            }))
+            surface.FillRect(client, color_);
         for (bool windowed : {false, true})
             for (const TControl* c : controls_) {
                 if (c->IsWindowed() != windowed || !c->Visible() ||
@@ -164,9 +169,10 @@ void TForm::PaintTo(Surface& surface, const TRect& area) const {
     PaintScrollBars(surface);
 }
 
-TRect TForm::RepaintInto(Surface& surface) {
-    const TRect dirty = DirtyRect().Intersect(surface.Bounds());
+TRegion TForm::RepaintInto(Surface& surface) {
+    const TRegion dirty = dirty_.Intersect(surface.Bounds());
     ClearDirty();
-    if (!dirty.IsEmpty()) PaintTo(surface, dirty);
+    for (const TRect& r : dirty.Rects())
+        PaintTo(surface, r);
     return dirty;
 }

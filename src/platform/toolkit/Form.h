@@ -4,6 +4,7 @@
 #pragma once
 #include "platform/drawing/Color.h"
 #include "platform/drawing/Font.h"
+#include "platform/drawing/Region.h"
 #include "platform/drawing/Surface.h"
 #include "platform/toolkit/Component.h"
 #include "platform/toolkit/Control.h"
@@ -148,22 +149,24 @@ class TForm : public TComponent {
     // Invalidate takes client pixels.
     void Invalidate(const TRect& r);
     void InvalidateAll();
-    TRect DirtyRect() const {
+    const TRegion& DirtyRegion() const {
         EnsureLayout();
         return dirty_;
     }
+    // The smallest rectangle holding all that needs repainting.
+    TRect DirtyRect() const { return DirtyRegion().Bounds(); }
     void ClearDirty() {
         EnsureLayout();
-        dirty_ = {};
+        dirty_.Clear();
     }
     // Repaints `area` of the window into `surface`: the window colour first,
     // then every visible element meeting it in creation order, each clipped to
     // its own rectangle, windowed controls last, and then the scroll bars.
     virtual void PaintTo(Surface& surface, const TRect& area) const;
     // What a window does at each presenting: repaints what needs it into
-    // `surface`, the window's pixels, and clears it. Returns the area
+    // `surface`, the window's pixels, and clears it. Returns the region
     // painted, empty when nothing was.
-    TRect RepaintInto(Surface& surface);
+    TRegion RepaintInto(Surface& surface);
 
   private:
     TColor color_ = clBtnFace;
@@ -175,7 +178,7 @@ class TForm : public TComponent {
     int windowHeight_ = 0;
     std::vector<TControl*> controls_;
     TControl* activeControl_ = nullptr;
-    mutable TRect dirty_;
+    mutable TRegion dirty_;
     // Automatic scrolling: the bars, the view they leave, and the bar that
     // holds the mouse while its button is down.
     // The bars are laid out lazily: a change only marks the layout stale, and

@@ -32,7 +32,7 @@ void TForm::LayoutScrollBars() const {
     hScroll_.SetGeometry(needH ? TRect{0, viewH, viewW, T} : TRect{}, rangeW, viewW);
     vScroll_.SetGeometry(needV ? TRect{viewW, 0, T, viewH} : TRect{}, rangeH, viewH);
     if (scrollCapture_ && !scrollCapture_->Visible()) scrollCapture_ = nullptr;
-    if (view_ != oldView || ScrollPos() != oldPos) dirty_ = {0, 0, w, h};
+    if (view_ != oldView || ScrollPos() != oldPos) dirty_ = TRect{0, 0, w, h};
 }
 
 TScrollBar* TForm::ScrollBarAt(int x, int y) {
@@ -45,7 +45,7 @@ void TForm::ScrollTo(int x, int y) {
     EnsureLayout();
     const bool movedX = hScroll_.SetPosition(x);
     const bool movedY = vScroll_.SetPosition(y);
-    if (movedX || movedY) dirty_ = {0, 0, WindowWidth(), WindowHeight()};
+    if (movedX || movedY) dirty_ = TRect{0, 0, WindowWidth(), WindowHeight()};
 }
 
 void TForm::MouseWheel(int notches) {

@@ -103,14 +103,15 @@ void TRxGIFAnimator::WaitEnded() {
 void TRxGIFAnimator::Step() {
     if (!Visible() || FrameCount() < 2 || !Form().HandleAllocated()) return;
     frameIndex_ = frameIndex_ + 1 < FrameCount() ? frameIndex_ + 1 : 0;
-    // Only what the new frame changes is painted again, where the picture is
-    // drawn at its own size; a scaled one is painted again whole.
+    // Only the pixels the new frame changes are painted again, where the
+    // picture is drawn at its own size; a scaled one is painted again whole.
     const TRect to = PictureRect();
-    if (to.width == image_.ScreenWidth() && to.height == image_.ScreenHeight())
-        Form().Invalidate(
-            image_.ChangedArea(frameIndex_).Offset(to.left, to.top).Intersect(BoundsRect()));
-    else
+    if (to.width == image_.ScreenWidth() && to.height == image_.ScreenHeight()) {
+        for (const TRect& box : image_.ChangedBoxes(frameIndex_))
+            Form().Invalidate(box.Offset(to.left, to.top).Intersect(BoundsRect()));
+    } else {
         Invalidate();
+    }
     nextDelayMs_ = FrameDelayMs(frameIndex_);
     if (OnFrameChanged) OnFrameChanged(this);
     if (!loop_ && frameIndex_ == 0) SetAnimate(false);
@@ -121,6 +122,11 @@ TRect TRxGIFAnimator::PictureRect() const {
     const int w = image_.ScreenWidth(), h = image_.ScreenHeight();
     if (!center_) return {Left(), Top(), w, h};
     return {Left() + (Width() - w) / 2, Top() + (Height() - h) / 2, w, h};
+}
+
+bool TRxGIFAnimator::PaintsAllOfItself() const {
+    return FrameCount() > 0 && (!transparent_ || image_.CoversScreen(frameIndex_)) &&
+           PictureRect().Intersect(BoundsRect()) == BoundsRect();
 }
 
 void TRxGIFAnimator::Paint(Surface& surface) const {

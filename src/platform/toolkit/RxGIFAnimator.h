@@ -94,6 +94,7 @@ class TRxGIFAnimator : public TControl {
     // Draws the current frame's picture where Center and Stretch put it, over
     // the window colour or, with Transparent, over the window beneath.
     void Paint(Surface& surface) const override;
+    bool PaintsAllOfItself() const override;
 
   private:
     void SetDrawingFlag(bool& flag, bool value);

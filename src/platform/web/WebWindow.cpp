@@ -133,9 +133,10 @@ void WebWindow::Present() {
         passerive_page_resize(index_, pixels_.Width(), pixels_.Height());
         form.InvalidateAll();
     }
-    const TRect dirty = form.RepaintInto(pixels_);
+    const TRegion dirty = form.RepaintInto(pixels_);
     if (dirty.IsEmpty()) return;
-    Put(dirty);
+    for (const TRect& r : dirty.Rects())
+        Put(r);
     // What changed may have been shown, hidden, enabled, disabled or scrolled
     // under a resting pointer: its shape follows.
     if (pointer_) UpdateCursor(pointer_->x, pointer_->y);
