@@ -324,39 +324,48 @@ TEST(GifImage, FindsWhatEachStepChanges) {
 // Random frames over a larger screen, some with a transparent colour: once the
 // boxes are known, stepping lays only them, and every picture must still come
 // out as composing it afresh gives, with every changed pixel inside a box.
+// With one colour table the picture is composed as indices; with frames of
+// their own tables, as colours.
 TEST(GifImage, StepsThroughTheChangedBoxesToTheSamePictures) {
-    std::mt19937 random(20261217);
-    const int w = 90, h = 70;
-    std::vector<FrameSpec> frames;
-    for (int k = 0; k < 8; ++k) {
-        const int fw = 1 + static_cast<int>(random() % w), fh = 1 + static_cast<int>(random() % h);
-        const TRect place{static_cast<int>(random() % (w - fw + 1)),
-                          static_cast<int>(random() % (h - fh + 1)), fw, fh};
-        Bytes indices(static_cast<std::size_t>(fw) * fh);
-        // Blotches rather than noise, so that some boxes are small.
-        for (std::size_t i = 0; i < indices.size(); ++i)
-            indices[i] = static_cast<std::uint8_t>((i / 7 + random() % 2) % 4);
-        frames.push_back(F(place, 0, k % 2 ? 3 : -1, indices));
-    }
-    TGIFImage stepped;
-    stepped.LoadFromStream(Encode(w, h, Four, frames, 1));
-    std::vector<std::uint32_t> before = stepped.FramePicture(7);
-    for (int turn = 0; turn < 2 * 8; ++turn) {
-        const int k = turn % 8;
-        const std::vector<TRect>& boxes = stepped.ChangedBoxes(k);
-        const std::vector<std::uint32_t>& picture = stepped.FramePicture(k);
-        TGIFImage once;
-        once.LoadFromStream(Encode(w, h, Four, frames, 1));
-        ASSERT_EQ(picture, once.FramePicture(k)) << "frame " << k;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const std::size_t at = static_cast<std::size_t>(y) * w + x;
-                if (picture[at] == before[at]) continue;
-                EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
-                                        [&](const TRect& b) { return b.Contains(x, y); }))
-                    << "frame " << k << " changes (" << x << ", " << y << ") outside its boxes";
-            }
-        before = picture;
+    for (const bool ownTables : {false, true}) {
+        std::mt19937 random(20261217);
+        const int w = 90, h = 70;
+        const std::vector<TColor> reversed(Four.rbegin(), Four.rend());
+        std::vector<FrameSpec> frames;
+        for (int k = 0; k < 8; ++k) {
+            const int fw = 1 + static_cast<int>(random() % w);
+            const int fh = 1 + static_cast<int>(random() % h);
+            const TRect place{static_cast<int>(random() % (w - fw + 1)),
+                              static_cast<int>(random() % (h - fh + 1)), fw, fh};
+            Bytes indices(static_cast<std::size_t>(fw) * fh);
+            // Blotches rather than noise, so that some boxes are small.
+            for (std::size_t i = 0; i < indices.size(); ++i)
+                indices[i] = static_cast<std::uint8_t>((i / 7 + random() % 2) % 4);
+            frames.push_back(F(place, 0, k % 2 ? 3 : -1, indices, false,
+                               ownTables && k % 3 == 1 ? reversed : std::vector<TColor>()));
+        }
+        const Bytes gif = Encode(w, h, Four, frames, 1);
+        TGIFImage stepped;
+        stepped.LoadFromStream(gif);
+        std::vector<std::uint32_t> before = stepped.FramePicture(7);
+        for (int turn = 0; turn < 2 * 8; ++turn) {
+            const int k = turn % 8;
+            const std::vector<TRect>& boxes = stepped.ChangedBoxes(k);
+            const std::vector<std::uint32_t>& picture = stepped.FramePicture(k);
+            TGIFImage once;
+            once.LoadFromStream(gif);
+            ASSERT_EQ(picture, once.FramePicture(k))
+                << "frame " << k << ", own tables " << ownTables;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const std::size_t at = static_cast<std::size_t>(y) * w + x;
+                    if (picture[at] == before[at]) continue;
+                    EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                                            [&](const TRect& b) { return b.Contains(x, y); }))
+                        << "frame " << k << " changes (" << x << ", " << y << ") outside its boxes";
+                }
+            before = picture;
+        }
     }
 }
 
