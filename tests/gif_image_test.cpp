@@ -324,8 +324,9 @@ TEST(GifImage, FindsWhatEachStepChanges) {
 // Random frames over a larger screen, some with a transparent colour: once the
 // boxes are known, stepping lays only them, and every picture must still come
 // out as composing it afresh gives, with every changed pixel inside a box.
-// With one colour table the picture is composed as indices; with frames of
-// their own tables, as colours.
+// With one colour table the picture is composed as indices; with the last
+// frames on tables of their own, as colours. (Those come last: giflib's
+// encoder loses a frame's table when the next frame has none.)
 TEST(GifImage, StepsThroughTheChangedBoxesToTheSamePictures) {
     for (const bool ownTables : {false, true}) {
         std::mt19937 random(20261217);
@@ -342,7 +343,7 @@ TEST(GifImage, StepsThroughTheChangedBoxesToTheSamePictures) {
             for (std::size_t i = 0; i < indices.size(); ++i)
                 indices[i] = static_cast<std::uint8_t>((i / 7 + random() % 2) % 4);
             frames.push_back(F(place, 0, k % 2 ? 3 : -1, indices, false,
-                               ownTables && k % 3 == 1 ? reversed : std::vector<TColor>()));
+                               ownTables && k >= 5 ? reversed : std::vector<TColor>()));
         }
         const Bytes gif = Encode(w, h, Four, frames, 1);
         TGIFImage stepped;
