@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The windows' lives on a real desktop: where the main window starts, where
-# the information window first shows, close requests, and minimising.
+# the information window first shows, close requests, and minimising, alone
+# or with the main window.
 source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_game
@@ -64,6 +65,22 @@ wait_for 30 no_window Informations ||
 wmctrl -i -a "$MAIN"
 wait_for 30 visible_window Informations || fail "the information window did not come back"
 kill -0 "$GAME_PID" || fail "the program ended"
+
+# Closed while minimised on its own, it is gone: neither the window manager
+# nor another program that maps it (as wmctrl's activation does) brings it
+# back, and once shown again it closes as ever.
+INFO=$(visible_window Informations)
+xdotool windowminimize "$INFO"
+wait_for 30 no_window Informations || fail "the information window did not minimise"
+wmctrl -i -c "$INFO"
+sleep 0.5
+wmctrl -i -a "$INFO"
+sleep 1
+no_window Informations || fail "a closed minimised window came back"
+click_at "$MAIN" "$qx" "$qy"
+wait_for 30 visible_window Informations || fail "the information window did not show again"
+wmctrl -i -c "$(visible_window Informations)"
+wait_for 30 no_window Informations || fail "the information window did not close again"
 
 # A close request to the main window ends the program with exit code 0.
 wmctrl -i -c "$MAIN"

@@ -153,6 +153,10 @@ void SdlWindow::SetShown(bool shown) {
         }
         fullUpdate_ = true;
     } else {
+        // SDL hides only a window that is on the screen: a minimised one would
+        // stay with the window manager, which could bring it back unasked
+        // while the form counts it hidden.
+        X11Withdraw(window_);
         SDL_HideWindow(window_);
     }
 }
@@ -255,6 +259,15 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
     case SDL_WINDOWEVENT_CLOSE:
         App().CloseRequested(*this);
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+        // Another program put a hidden window on the screen (activating a
+        // window maps it, withdrawn or not): it goes again, since its form
+        // is hidden and would never hear of closing.
+        if (!shown_) {
+            X11Withdraw(window_);
+            SDL_HideWindow(window_);
+        }
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         App().WindowActivated(*this);

@@ -173,4 +173,15 @@ void X11DropResizeHandles(SDL_Window* window) {
                     reinterpret_cast<const unsigned char*>(hints), 5);
 }
 
+void X11Withdraw(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display* display = info.info.x11.display;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, info.info.x11.window, &attributes)) return;
+    XWithdrawWindow(display, info.info.x11.window, XScreenNumberOfScreen(attributes.screen));
+    XFlush(display);
+}
+
 #endif

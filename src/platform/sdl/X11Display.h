@@ -29,6 +29,10 @@ void X11JoinGroup(SDL_Window* window, SDL_Window* leader);
 // Asks for a frame without the handles that invite resizing.
 void X11DropResizeHandles(SDL_Window* window);
 
+// Takes `window` from the window manager, minimised as it may be: SDL's hiding
+// leaves alone a window that is not on the screen.
+void X11Withdraw(SDL_Window* window);
+
 #else // SDL without X11: nothing to do, and no window ever needs a colour map.
 
 inline void X11WatchConnection(void (*)(const char*)) {
@@ -41,6 +45,8 @@ inline bool X11AllocateColourCube(SDL_Window*, ColourCube&) {
 inline void X11JoinGroup(SDL_Window*, SDL_Window*) {
 }
 inline void X11DropResizeHandles(SDL_Window*) {
+}
+inline void X11Withdraw(SDL_Window*) {
 }
 
 #endif
