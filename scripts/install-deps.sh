@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
     # build
     cmake g++ make pkg-config
-    libsdl2-dev libx11-dev libjpeg62-turbo-dev libgif-dev libfreetype-dev fonts-wine fonts-urw-base35
+    libsdl2-dev libx11-dev libxext-dev libjpeg62-turbo-dev libgif-dev libfreetype-dev fonts-wine fonts-urw-base35
     # tests, benchmarks and the format check
     clang-format libgtest-dev libbenchmark-dev libpng-dev gifsicle
     # end-to-end tests on a real X server

@@ -96,6 +96,8 @@ SdlWindow::SdlWindow(TApplication& app, TForm& form, SdlDesktop& desktop, SdlWin
 
 SdlWindow::~SdlWindow() {
     desktop_.WindowGone(this);
+    pixels_ = Surface();
+    framebuffer_ = nullptr;
     SDL_DestroyWindow(window_);
 }
 
@@ -168,13 +170,20 @@ void SdlWindow::BringToFront() {
 
 void SdlWindow::Present() {
     TForm& form = Form();
-    SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (!target)
-        throw std::runtime_error(std::string("cannot draw in a window (") + SDL_GetError() + ")");
-    if (UsePixelsOf(target)) form.InvalidateAll();
-    const TRegion dirty = form.RepaintInto(pixels_);
-    CopyToWindow(target, fullUpdate_ ? TRegion(pixels_.Bounds()) : dirty);
-    fullUpdate_ = false;
+    if (UseFramebuffer()) {
+        const TRegion dirty = form.RepaintInto(pixels_);
+        framebuffer_->Put(fullUpdate_ ? TRegion(pixels_.Bounds()).Rects() : dirty.Rects());
+        fullUpdate_ = false;
+    } else {
+        SDL_Surface* target = SDL_GetWindowSurface(window_);
+        if (!target)
+            throw std::runtime_error(std::string("cannot draw in a window (") + SDL_GetError() +
+                                     ")");
+        if (UsePixelsOf(target)) form.InvalidateAll();
+        const TRegion dirty = form.RepaintInto(pixels_);
+        CopyToWindow(target, fullUpdate_ ? TRegion(pixels_.Bounds()) : dirty);
+        fullUpdate_ = false;
+    }
     // A handler or a timer may have shown, hidden, enabled or disabled what
     // lies under a resting pointer, or scrolled it away: its shape follows.
     if (SDL_GetMouseFocus() == window_) {
@@ -182,6 +191,27 @@ void SdlWindow::Present() {
         SDL_GetMouseState(&x, &y);
         UpdateCursor(x, y);
     }
+}
+
+// Where the X server shares memory with us, the form paints into pixels that
+// the server reads from there, made anew when the window's size changes;
+// true while it does. Elsewhere SDL's window surface serves.
+bool SdlWindow::UseFramebuffer() {
+    if (noFramebuffer_) return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (framebuffer_ && framebuffer_->Width() == w && framebuffer_->Height() == h) return true;
+    pixels_ = Surface();
+    framebuffer_ = nullptr;
+    framebuffer_ = X11Framebuffer::Make(window_, w, h);
+    if (!framebuffer_) {
+        noFramebuffer_ = true;
+        return false;
+    }
+    pixels_ = Surface(framebuffer_->Pixels(), w, h, framebuffer_->Stride());
+    Form().InvalidateAll();
+    fullUpdate_ = true;
+    return true;
 }
 
 // Where the window's own buffer holds pixels as ours are (0x00RRGGBB words, as

@@ -5,10 +5,12 @@
 #include "platform/drawing/ColourCube.h"
 #include "platform/drawing/Region.h"
 #include "platform/drawing/Surface.h"
+#include "platform/sdl/X11Framebuffer.h"
 #include "platform/toolkit/FormWindow.h"
 
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,6 +53,7 @@ class SdlWindow : public TFormWindow {
     // A window of fixed size that is not maximised goes back to its size;
     // true when it had another.
     bool UndoResize(int width, int height);
+    bool UseFramebuffer();
     bool UsePixelsOf(SDL_Surface* target);
     void CopyToWindow(SDL_Surface* target, const TRegion& area);
     void ConvertTo(SDL_Surface* target, const TRect& r);
@@ -60,8 +63,11 @@ class SdlWindow : public TFormWindow {
     bool shown_ = false;
     bool everShown_ = false;
     bool fixedSize_ = false; // a fixed frame that may be maximised
-    // What the form paints into: the window's own buffer where its format
-    // allows, else pixels of our own.
+    // What the form paints into: pixels shared with the X server where it
+    // allows, or SDL's window buffer where its format allows, else pixels of
+    // our own.
+    std::unique_ptr<X11Framebuffer> framebuffer_;
+    bool noFramebuffer_ = false;
     Surface pixels_;
     bool fullUpdate_ = false;
     // The rectangles of the last copy, kept to spare an allocation each time.

@@ -1,0 +1,44 @@
+// A window's pixels in memory shared with the X server, as 0x00RRGGBB words,
+// put on the screen without waiting for the server. SDL's own window surface
+// waits for a reply after every update: a second wake-up for each step of an
+// animation, which costs more than the step's painting.
+#pragma once
+#include "platform/drawing/Rect.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+class X11Framebuffer {
+  public:
+    // Pixels for `window`, `width` x `height`; nullptr where the window is not
+    // on X11, where the server shares no memory with us, or where its pixels
+    // are not 0x00RRGGBB words: SDL's surface serves there.
+    static std::unique_ptr<X11Framebuffer> Make(SDL_Window* window, int width, int height);
+    ~X11Framebuffer();
+    X11Framebuffer(const X11Framebuffer&) = delete;
+    X11Framebuffer& operator=(const X11Framebuffer&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    std::uint32_t* Pixels() const { return pixels_; }
+    // Pixels from one row to the next.
+    int Stride() const { return stride_; }
+
+    // Sends these rectangles of the pixels to the window. The server copies
+    // them as it comes to the requests; pixels painted again before then show
+    // as newly painted, and the next Put sends them once more, so the window
+    // always ends up right.
+    void Put(std::span<const TRect> rects);
+
+  private:
+    struct Shared;
+    explicit X11Framebuffer(std::unique_ptr<Shared> shared);
+    std::unique_ptr<Shared> shared_;
+    int width_ = 0;
+    int height_ = 0;
+    int stride_ = 0;
+    std::uint32_t* pixels_ = nullptr;
+};
