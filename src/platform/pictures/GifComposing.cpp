@@ -213,15 +213,7 @@ void TGIFImage::FindChanges() const {
         // last covers changes, unless frame 0 lays the same colour there.
         std::transform(picture.begin(), picture.end(), changed.begin(),
                        [](std::uint32_t p) { return p != Uncovered; });
-        const TGIFFrame& f = frames_[0];
-        for (int y = 0; y < f.place.height; ++y)
-            for (int x = 0; x < f.place.width; ++x) {
-                const std::uint8_t i = f.indices[static_cast<std::size_t>(y) * f.place.width + x];
-                if (i == f.transparentIndex) continue;
-                const std::size_t at =
-                    static_cast<std::size_t>(f.place.top + y) * screenWidth_ + f.place.left + x;
-                changed[at] = picture[at] != f.colors[i];
-            }
+        each(frames_[0], [&](std::size_t at, TColor c) { changed[at] = picture[at] != c; });
         changes[0] = CoveringBoxes(changed, screenWidth_, screenHeight_);
     }
     changes_ = std::move(changes);

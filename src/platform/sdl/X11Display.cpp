@@ -4,6 +4,8 @@
 // values of its colour map, in which we place a cube of colours.
 #include "platform/sdl/X11Display.h"
 
+#include "platform/sdl/X11Window.h"
+
 #ifdef SDL_VIDEO_DRIVER_X11
 
 #include <SDL_syswm.h>
@@ -117,11 +119,10 @@ void X11UseColourMapVisual() {
 }
 
 bool X11AllocateColourCube(SDL_Window* window, ColourCube& cube) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    Display* display = info.info.x11.display;
-    const Window xwindow = info.info.x11.window;
+    const auto x = X11WindowOf(window);
+    if (!x) return false;
+    Display* display = x->display;
+    const Window xwindow = x->window;
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, xwindow, &attributes)) return false;
     // The screen's shared colour map where the window can take it and it has
@@ -141,47 +142,40 @@ bool X11AllocateColourCube(SDL_Window* window, ColourCube& cube) {
 // without keeping the secondary ones above the main one, as a transient
 // window would be kept.
 void X11JoinGroup(SDL_Window* window, SDL_Window* leader) {
-    SDL_SysWMinfo info, leaderInfo;
-    SDL_VERSION(&info.version);
-    SDL_VERSION(&leaderInfo.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    if (!SDL_GetWindowWMInfo(leader, &leaderInfo)) return;
-    Display* display = info.info.x11.display;
-    XWMHints* hints = XGetWMHints(display, info.info.x11.window);
+    const auto x = X11WindowOf(window);
+    const auto group = X11WindowOf(leader);
+    if (!x || !group) return;
+    XWMHints* hints = XGetWMHints(x->display, x->window);
     XWMHints fresh{};
     XWMHints* h = hints ? hints : &fresh;
     h->flags |= WindowGroupHint;
-    h->window_group = leaderInfo.info.x11.window;
-    XSetWMHints(display, info.info.x11.window, h);
+    h->window_group = group->window;
+    XSetWMHints(x->display, x->window, h);
     if (hints) XFree(hints);
 }
 
 // The Motif hints that window managers read: border, title bar, system menu,
 // minimise and maximise buttons, but no resize handles.
 void X11DropResizeHandles(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    Display* display = info.info.x11.display;
+    const auto x = X11WindowOf(window);
+    if (!x) return;
+    Display* display = x->display;
     enum : long { Functions = 1, Decorations = 2 }; // which fields count
     enum : long { AllFunctions = 1 };               // functions
     enum : long { Border = 2, Title = 8, Menu = 16, Minimise = 32, Maximise = 64 }; // decorations
     const long hints[5] = {Functions | Decorations, AllFunctions,
                            Border | Title | Menu | Minimise | Maximise, 0, 0};
     const Atom atom = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-    XChangeProperty(display, info.info.x11.window, atom, atom, 32, PropModeReplace,
+    XChangeProperty(display, x->window, atom, atom, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(hints), 5);
 }
 
 void X11Withdraw(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    Display* display = info.info.x11.display;
+    const auto x = X11WindowOf(window);
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, info.info.x11.window, &attributes)) return;
-    XWithdrawWindow(display, info.info.x11.window, XScreenNumberOfScreen(attributes.screen));
-    XFlush(display);
+    if (!x || !XGetWindowAttributes(x->display, x->window, &attributes)) return;
+    XWithdrawWindow(x->display, x->window, XScreenNumberOfScreen(attributes.screen));
+    XFlush(x->display);
 }
 
 #endif

@@ -5,7 +5,8 @@
 
 #ifdef SDL_VIDEO_DRIVER_X11
 
-#include <SDL_syswm.h>
+#include "platform/sdl/X11Window.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -50,14 +51,11 @@ struct X11Framebuffer::Shared {
 };
 
 std::unique_ptr<X11Framebuffer> X11Framebuffer::Make(SDL_Window* window, int width, int height) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (width <= 0 || height <= 0 || !SDL_GetWindowWMInfo(window, &info) ||
-        info.subsystem != SDL_SYSWM_X11)
-        return nullptr;
+    const auto x = X11WindowOf(window);
+    if (width <= 0 || height <= 0 || !x) return nullptr;
     auto shared = std::make_unique<Shared>();
-    shared->display = info.info.x11.display;
-    shared->window = info.info.x11.window;
+    shared->display = x->display;
+    shared->window = x->window;
     Display* display = shared->display;
     XWindowAttributes attributes;
     if (!XShmQueryExtension(display) || !XGetWindowAttributes(display, shared->window, &attributes))
