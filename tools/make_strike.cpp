@@ -1,11 +1,15 @@
-// Makes a bitmap strike of an outline face at one character height, as a C++
-// glyph table the program compiles in (platform/drawing/StrikeTable.h): every
-// Windows-1252 character rendered in one bit per pixel, with advance widths
-// fitted so that the captions of a fit file measure exactly the widths they
-// were laid out with.
+// Makes the glyph tables the program compiles in (platform/drawing/StrikeTable.h),
+// every Windows-1252 character in one bit per pixel, in one of two ways:
 //
 //   make_strike <outline face> <character height> <line height> <ascent>
 //               <fit file> <output.cpp> <symbol>
+//     a strike of an outline face at one character height, with advance widths
+//     fitted so that the captions of a fit file measure exactly the widths they
+//     were laid out with;
+//
+//   make_strike --bitmap <font resource> <face index> <output.cpp> <symbol>
+//     one face of a bitmap font resource, as it is drawn, with its own line
+//     height, ascent and average width.
 //
 // The fit file holds one caption a line, "<character height> <width> <text>",
 // the text in UTF-8; lines of other heights, blank lines and lines starting
@@ -16,6 +20,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_WINFONTS_H
 
 #include <algorithm>
 #include <cstdint>
@@ -127,31 +132,86 @@ class Strike {
     FT_Face face_ = nullptr;
 };
 
-// Writes the table: the glyph of each byte in byte order; a byte the face has
-// no glyph for takes the space's, as a font's default character.
-void WriteTable(std::ostream& out, const std::vector<Glyph>& glyphs, const char* symbol,
-                int lineHeight, int ascent) {
+// The glyph of each byte in byte order; a byte the face has no glyph for takes
+// the space's, as a font's default character.
+std::vector<Glyph> ByByte(const std::vector<Glyph>& glyphs) {
     std::map<char32_t, const Glyph*> byCode;
     for (const Glyph& g : glyphs)
         byCode[g.code] = &g;
     const Glyph* space = byCode.count(U' ') ? byCode[U' '] : nullptr;
-    std::vector<unsigned> bits;
-    std::ostringstream records;
+    std::vector<Glyph> out(256);
     for (int c = 0; c < 256; ++c) {
         const auto it = byCode.find(CodePointOfWindows1252(static_cast<unsigned char>(c)));
         const Glyph* g = it != byCode.end() ? it->second : space;
-        if (!g) {
-            records << "    {0, 0, 0, 0, 0, 0},\n";
-            continue;
+        if (g) out[c] = *g;
+    }
+    return out;
+}
+
+// One face of a bitmap font resource, each byte's glyph as the face draws it;
+// a byte it lacks takes the face's default character.
+struct BitmapFace {
+    int lineHeight = 0, ascent = 0, averageWidth = 0;
+    std::vector<Glyph> glyphs; // in byte order
+
+    BitmapFace(const char* path, int index) {
+        FT_Library library = nullptr;
+        FT_Face face = nullptr;
+        FT_WinFNT_HeaderRec header;
+        const bool ok = FT_Init_FreeType(&library) == 0 &&
+                        FT_New_Face(library, path, index, &face) == 0 &&
+                        face->num_charmaps >= 1 && FT_Set_Charmap(face, face->charmaps[0]) == 0 &&
+                        FT_Select_Size(face, 0) == 0 && FT_Get_WinFNT_Header(face, &header) == 0;
+        if (ok) {
+            lineHeight = header.pixel_height;
+            ascent = header.ascent;
+            averageWidth = header.avg_width;
+            // Its one character map is in byte order.
+            for (int c = 0; c < 256; ++c)
+                glyphs.push_back(Render(face, FT_Get_Char_Index(face, static_cast<FT_ULong>(c))));
         }
-        records << "    {" << g->advance << ", " << g->left << ", " << g->top << ", " << g->width
-                << ", " << g->height << ", " << bits.size() << "},\n";
-        for (int y = 0; y < g->height; ++y)
-            for (int byte = 0; byte < (g->width + 7) / 8; ++byte) {
+        if (face) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
+        if (!ok) throw std::runtime_error(std::string("cannot read face ") + std::to_string(index) +
+                                          " of " + path);
+    }
+
+    // An unloadable glyph stays empty.
+    static Glyph Render(FT_Face face, FT_UInt index) {
+        Glyph g;
+        if (FT_Load_Glyph(face, index, FT_LOAD_RENDER)) return g;
+        const FT_GlyphSlot slot = face->glyph;
+        const FT_Bitmap& bm = slot->bitmap;
+        g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+        g.left = slot->bitmap_left;
+        g.top = slot->bitmap_top;
+        g.width = static_cast<int>(bm.width);
+        g.height = static_cast<int>(bm.rows);
+        for (int y = 0; y < g.height; ++y) {
+            const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
+            for (int x = 0; x < g.width; ++x)
+                g.bits.push_back(bm.pixel_mode == FT_PIXEL_MODE_MONO
+                                     ? (row[x >> 3] >> (7 - (x & 7))) & 1
+                                     : row[x] >= 128);
+        }
+        return g;
+    }
+};
+
+// Writes the table of 256 glyphs in byte order.
+void WriteTable(std::ostream& out, const std::vector<Glyph>& glyphs, const char* symbol,
+                int lineHeight, int ascent, int averageWidth) {
+    std::vector<unsigned> bits;
+    std::ostringstream records;
+    for (const Glyph& g : glyphs) {
+        records << "    {" << g.advance << ", " << g.left << ", " << g.top << ", " << g.width
+                << ", " << g.height << ", " << bits.size() << "},\n";
+        for (int y = 0; y < g.height; ++y)
+            for (int byte = 0; byte < (g.width + 7) / 8; ++byte) {
                 unsigned v = 0;
                 for (int bit = 0; bit < 8; ++bit) {
                     const int x = byte * 8 + bit;
-                    if (x < g->width && g->bits[static_cast<std::size_t>(y) * g->width + x])
+                    if (x < g.width && g.bits[static_cast<std::size_t>(y) * g.width + x])
                         v |= 0x80u >> bit;
                 }
                 bits.push_back(v);
@@ -164,19 +224,34 @@ void WriteTable(std::ostream& out, const std::vector<Glyph>& glyphs, const char*
         out << (i % 16 == 0 ? "\n    " : " ") << bits[i] << ',';
     out << "\n    0};\n\nconst TStrikeGlyph Glyphs[256] = {\n"
         << records.str() << "};\n\n} // namespace\n\nextern const TStrikeTable " << symbol
-        << ";\nconst TStrikeTable " << symbol << "{" << lineHeight << ", " << ascent
-        << ", Glyphs, Bits};\n";
+        << ";\nconst TStrikeTable " << symbol << "{" << lineHeight << ", " << ascent << ", "
+        << averageWidth << ", Glyphs, Bits};\n";
+}
+
+void Write(const std::vector<Glyph>& glyphs, const char* path, const char* symbol,
+           int lineHeight, int ascent, int averageWidth) {
+    std::ofstream out(path);
+    WriteTable(out, glyphs, symbol, lineHeight, ascent, averageWidth);
+    if (!out) throw std::runtime_error(std::string("cannot write ") + path);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 8) {
+    const bool bitmap = argc == 6 && std::string(argv[1]) == "--bitmap";
+    if (argc != 8 && !bitmap) {
         std::fprintf(stderr, "usage: make_strike <outline face> <character height> "
-                             "<line height> <ascent> <fit file> <output.cpp> <symbol>\n");
+                             "<line height> <ascent> <fit file> <output.cpp> <symbol>\n"
+                             "       make_strike --bitmap <font resource> <face index> "
+                             "<output.cpp> <symbol>\n");
         return 2;
     }
     try {
+        if (bitmap) {
+            const BitmapFace face(argv[2], std::stoi(argv[3]));
+            Write(face.glyphs, argv[4], argv[5], face.lineHeight, face.ascent, face.averageWidth);
+            return 0;
+        }
         const int height = std::stoi(argv[2]), lineHeight = std::stoi(argv[3]);
         const int ascent = std::stoi(argv[4]);
         Strike strike(argv[1], height);
@@ -184,9 +259,8 @@ int main(int argc, char** argv) {
         std::vector<Glyph> glyphs;
         for (const auto& [u, advance] : advances)
             glyphs.push_back(strike.Render(u, advance));
-        std::ofstream out(argv[6]);
-        WriteTable(out, glyphs, argv[7], lineHeight, ascent);
-        if (!out) throw std::runtime_error(std::string("cannot write ") + argv[6]);
+        const std::vector<Glyph> byByte = ByByte(glyphs);
+        Write(byByte, argv[6], argv[7], lineHeight, ascent, byByte['x'].advance);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_strike: %s\n", e.what());
         return 1;

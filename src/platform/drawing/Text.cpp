@@ -35,11 +35,9 @@ int Advance(const TTypeface& face, int x, unsigned char c) {
 }
 
 void DrawGlyph(Surface& surface, int x, int y, const TGlyph& g, TColor color) {
-    for (int row = 0; row < g.height; ++row) {
-        const std::uint8_t* bits = g.bits.data() + static_cast<std::size_t>(row) * g.width;
+    for (int row = 0; row < g.height; ++row)
         for (int col = 0; col < g.width; ++col)
-            if (bits[col]) surface.SetPixel(x + g.left + col, y + g.top + row, color);
-    }
+            if (g.Pixel(col, row)) surface.SetPixel(x + g.left + col, y + g.top + row, color);
 }
 
 } // namespace

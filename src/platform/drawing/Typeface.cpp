@@ -1,17 +1,18 @@
-// Building the glyph bitmaps of the window fonts with FreeType, from the faces
-// compiled into the program (no font file is read at run time).
+// The window fonts: the glyph tables compiled into the program, drawn where they
+// lie, and the faces rendered on first use from them (bold) or from the outline
+// face compiled in (other heights), with FreeType. No font file is read.
 #include "platform/drawing/Typeface.h"
 
 #ifndef PASSERIVE_NO_OUTLINE_FACE
 #include "embedded/OutlineSansFace.h"
 #endif
-#include "embedded/SansSerifFon.h"
 #include "platform/drawing/StrikeTable.h"
 #include "platform/drawing/Windows1252.h"
 
+#ifndef PASSERIVE_NO_OUTLINE_FACE
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_WINFONTS_H
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -22,24 +23,24 @@
 
 namespace {
 
-// The bitmap face holds three sizes, one face each in its font resource.
-int BitmapFaceIndex(int height) {
+// The tables made at build time: the bitmap face's three heights, and the
+// strikes for the two large heights that it lacks, with advances fitted to the
+// captions laid out in them.
+const TStrikeTable* TableFor(int height) {
     switch (height) {
     case 11:
-        return 0;
+        return &SansBitmap11;
     case 13:
-        return 1;
+        return &SansBitmap13;
     case 16:
-        return 2;
+        return &SansBitmap16;
+    case 19:
+        return &SansStrike19;
+    case 32:
+        return &SansStrike32;
     default:
-        return -1;
+        return nullptr;
     }
-}
-
-// The strikes made from the outline face for the two large heights that the
-// bitmap face lacks, with advances fitted to the captions laid out in them.
-const TStrikeTable* StrikeFor(int height) {
-    return height == 19 ? &SansStrike19 : height == 32 ? &SansStrike32 : nullptr;
 }
 
 #ifndef PASSERIVE_NO_OUTLINE_FACE
@@ -48,7 +49,6 @@ const TStrikeTable* StrikeFor(int height) {
 int OutlineLineHeight(int height) {
     return static_cast<int>(std::lround(height * 24.0 / 19.0));
 }
-#endif
 
 FT_Library Library() {
     static FT_Library library = [] {
@@ -74,38 +74,7 @@ class FaceHandle {
   private:
     FT_Face face_ = nullptr;
 };
-
-// Copies a rendered one-bit (or grey) FreeType bitmap into a glyph.
-void TakeBitmap(const FT_Bitmap& bm, TGlyph& g) {
-    g.width = static_cast<int>(bm.width);
-    g.height = static_cast<int>(bm.rows);
-    g.bits.assign(static_cast<std::size_t>(g.width) * g.height, 0);
-    for (int y = 0; y < g.height; ++y) {
-        const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
-        for (int x = 0; x < g.width; ++x) {
-            const bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1
-                                                                : row[x] >= 128;
-            g.bits[static_cast<std::size_t>(y) * g.width + x] = on ? 1 : 0;
-        }
-    }
-}
-
-// The classic synthetic bold: every glyph drawn again one pixel to the right,
-// and one pixel more of advance.
-void Embolden(TGlyph& g) {
-    if (g.width > 0) {
-        std::vector<std::uint8_t> bits(static_cast<std::size_t>(g.width + 1) * g.height, 0);
-        for (int y = 0; y < g.height; ++y)
-            for (int x = 0; x < g.width; ++x)
-                if (g.bits[static_cast<std::size_t>(y) * g.width + x]) {
-                    bits[static_cast<std::size_t>(y) * (g.width + 1) + x] = 1;
-                    bits[static_cast<std::size_t>(y) * (g.width + 1) + x + 1] = 1;
-                }
-        g.bits = std::move(bits);
-        ++g.width;
-    }
-    ++g.advance;
-}
+#endif
 
 } // namespace
 
@@ -113,58 +82,61 @@ class TTypefaceBuilder {
   public:
     static TTypeface Build(int height, bool bold) {
         TTypeface t;
-        const int index = BitmapFaceIndex(height);
-        if (index >= 0)
-            BuildBitmap(t, index);
-        else if (const TStrikeTable* strike = StrikeFor(height))
-            BuildStrike(t, *strike);
+        if (const TStrikeTable* table = TableFor(height))
+            FromTable(t, *table);
         else
             BuildOutline(t, height);
-        if (bold)
-            for (TGlyph& g : t.glyphs_)
-                Embolden(g);
+        if (bold) Embolden(t);
         return t;
     }
 
   private:
-    static void BuildBitmap(TTypeface& t, int index) {
-        FaceHandle face(SansSerifFon, SansSerifFonSize, index);
-        FT_WinFNT_HeaderRec header;
-        // Its one character map is in byte order; FreeType does not select it by itself.
-        if (face->num_charmaps < 1 || FT_Set_Charmap(face.get(), face->charmaps[0]) ||
-            FT_Select_Size(face.get(), 0) || FT_Get_WinFNT_Header(face.get(), &header))
-            throw std::runtime_error("built-in bitmap face is unreadable");
-        t.lineHeight_ = header.pixel_height;
-        t.ascent_ = header.ascent;
-        t.averageWidth_ = header.avg_width;
+    static void FromTable(TTypeface& t, const TStrikeTable& table) {
+        t.lineHeight_ = table.lineHeight;
+        t.ascent_ = table.ascent;
+        t.averageWidth_ = table.averageWidth;
         for (int c = 0; c < 256; ++c) {
-            // The face is laid out in Windows-1252 order; bytes it lacks take
-            // its default character (glyph 0).
-            const FT_UInt index = FT_Get_Char_Index(face.get(), static_cast<FT_ULong>(c));
-            LoadGlyph(face.get(), index, FT_LOAD_RENDER, t.ascent_, t.glyphs_[c]);
+            const TStrikeGlyph& from = table.glyphs[c];
+            t.glyphs_[c] = {from.advance, from.left,  table.ascent - from.top,
+                            from.width,   from.height, table.bits + from.offset};
         }
     }
 
-    static void BuildStrike(TTypeface& t, const TStrikeTable& strike) {
-        t.lineHeight_ = strike.lineHeight;
-        t.ascent_ = strike.ascent;
+    // Lays the bitmaps of all 256 glyphs, whose sizes are set, one after the
+    // other in the face's own store, packed as the tables pack them; `on(c, x,
+    // y)` tells whether pixel (x, y) of glyph c is set.
+    template <class On> static void Pack(TTypeface& t, On on) {
+        std::array<std::size_t, 256> offsets{};
+        std::vector<std::uint8_t> store;
         for (int c = 0; c < 256; ++c) {
-            const TStrikeGlyph& from = strike.glyphs[c];
-            TGlyph& g = t.glyphs_[c];
-            g.advance = from.advance;
-            g.left = from.left;
-            g.top = strike.ascent - from.top;
-            g.width = from.width;
-            g.height = from.height;
-            g.bits.assign(static_cast<std::size_t>(g.width) * g.height, 0);
-            const std::uint8_t* row = strike.bits + from.offset;
-            const int rowBytes = (g.width + 7) / 8;
-            for (int y = 0; y < g.height; ++y, row += rowBytes)
+            const TGlyph& g = t.glyphs_[c];
+            offsets[c] = store.size();
+            store.resize(store.size() + static_cast<std::size_t>(g.RowBytes()) * g.height, 0);
+            for (int y = 0; y < g.height; ++y)
                 for (int x = 0; x < g.width; ++x)
-                    g.bits[static_cast<std::size_t>(y) * g.width + x] =
-                        (row[x >> 3] >> (7 - (x & 7))) & 1;
+                    if (on(c, x, y))
+                        store[offsets[c] + static_cast<std::size_t>(y) * g.RowBytes() + (x >> 3)] |=
+                            static_cast<std::uint8_t>(0x80u >> (x & 7));
         }
-        t.averageWidth_ = t.glyphs_['x'].advance;
+        t.ownBits_ = std::move(store);
+        for (int c = 0; c < 256; ++c)
+            t.glyphs_[c].bits = t.ownBits_.data() + offsets[c];
+    }
+
+    // The classic synthetic bold: every glyph drawn again one pixel to the
+    // right, and one pixel more of advance.
+    static void Embolden(TTypeface& t) {
+        const std::array<TGlyph, 256> plain = t.glyphs_;
+        // Keeps the plain bitmaps that the face rendered itself while they are read.
+        const std::vector<std::uint8_t> plainBits = std::move(t.ownBits_);
+        for (TGlyph& g : t.glyphs_) {
+            if (g.width > 0) ++g.width;
+            ++g.advance;
+        }
+        Pack(t, [&plain](int c, int x, int y) {
+            const TGlyph& p = plain[c];
+            return (x < p.width && p.Pixel(x, y)) || (x > 0 && p.Pixel(x - 1, y));
+        });
     }
 
     static void BuildOutline(TTypeface& t, int height) {
@@ -179,23 +151,34 @@ class TTypefaceBuilder {
         t.lineHeight_ = OutlineLineHeight(height);
         // The bitmap family puts about a fifth of the line below the baseline.
         t.ascent_ = t.lineHeight_ - static_cast<int>(std::lround(t.lineHeight_ * 0.2));
+        // Each glyph's pixels, one byte each, until all are packed.
+        std::array<std::vector<std::uint8_t>, 256> pixels;
         for (int c = 0; c < 256; ++c) {
             const FT_UInt index = FT_Get_Char_Index(
                 face.get(), CodePointOfWindows1252(static_cast<unsigned char>(c)));
-            LoadGlyph(face.get(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO, t.ascent_,
-                      t.glyphs_[c]);
+            TGlyph& g = t.glyphs_[c];
+            // An unloadable glyph stays empty.
+            if (FT_Load_Glyph(face.get(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) continue;
+            const FT_GlyphSlot slot = face->glyph;
+            const FT_Bitmap& bm = slot->bitmap;
+            g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+            g.left = slot->bitmap_left;
+            g.top = t.ascent_ - slot->bitmap_top;
+            g.width = static_cast<int>(bm.width);
+            g.height = static_cast<int>(bm.rows);
+            for (int y = 0; y < g.height; ++y) {
+                const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
+                for (int x = 0; x < g.width; ++x)
+                    pixels[c].push_back(bm.pixel_mode == FT_PIXEL_MODE_MONO
+                                            ? (row[x >> 3] >> (7 - (x & 7))) & 1
+                                            : row[x] >= 128);
+            }
         }
+        Pack(t, [&](int c, int x, int y) {
+            return pixels[c][static_cast<std::size_t>(y) * t.glyphs_[c].width + x] != 0;
+        });
         t.averageWidth_ = t.glyphs_['x'].advance;
 #endif
-    }
-
-    static void LoadGlyph(FT_Face face, FT_UInt index, FT_Int32 flags, int ascent, TGlyph& g) {
-        if (FT_Load_Glyph(face, index, flags)) return; // an unloadable glyph stays empty
-        const FT_GlyphSlot slot = face->glyph;
-        g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
-        g.left = slot->bitmap_left;
-        g.top = ascent - slot->bitmap_top;
-        TakeBitmap(slot->bitmap, g);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
 
 namespace {
@@ -85,6 +86,11 @@ std::unique_ptr<X11Framebuffer> X11Framebuffer::Make(SDL_Window* window, int wid
         return nullptr;
     }
     shared->mapped = true;
+#ifdef MADV_POPULATE_WRITE
+    // Every pixel is painted before the first showing: have the pages in one
+    // call rather than a fault for each (older kernels refuse; no harm).
+    madvise(address, bytes, MADV_POPULATE_WRITE);
+#endif
     shared->segment.shmaddr = image->data = static_cast<char*>(address);
     shared->segment.readOnly = False;
     // Whether the server could attach it shows only as an error: wait for it.
