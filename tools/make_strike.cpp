@@ -159,8 +159,8 @@ struct BitmapFace {
         FT_Face face = nullptr;
         FT_WinFNT_HeaderRec header;
         const bool ok = FT_Init_FreeType(&library) == 0 &&
-                        FT_New_Face(library, path, index, &face) == 0 &&
-                        face->num_charmaps >= 1 && FT_Set_Charmap(face, face->charmaps[0]) == 0 &&
+                        FT_New_Face(library, path, index, &face) == 0 && face->num_charmaps >= 1 &&
+                        FT_Set_Charmap(face, face->charmaps[0]) == 0 &&
                         FT_Select_Size(face, 0) == 0 && FT_Get_WinFNT_Header(face, &header) == 0;
         if (ok) {
             lineHeight = header.pixel_height;
@@ -172,8 +172,9 @@ struct BitmapFace {
         }
         if (face) FT_Done_Face(face);
         if (library) FT_Done_FreeType(library);
-        if (!ok) throw std::runtime_error(std::string("cannot read face ") + std::to_string(index) +
-                                          " of " + path);
+        if (!ok)
+            throw std::runtime_error(std::string("cannot read face ") + std::to_string(index) +
+                                     " of " + path);
     }
 
     // An unloadable glyph stays empty.
@@ -228,8 +229,8 @@ void WriteTable(std::ostream& out, const std::vector<Glyph>& glyphs, const char*
         << averageWidth << ", Glyphs, Bits};\n";
 }
 
-void Write(const std::vector<Glyph>& glyphs, const char* path, const char* symbol,
-           int lineHeight, int ascent, int averageWidth) {
+void Write(const std::vector<Glyph>& glyphs, const char* path, const char* symbol, int lineHeight,
+           int ascent, int averageWidth) {
     std::ofstream out(path);
     WriteTable(out, glyphs, symbol, lineHeight, ascent, averageWidth);
     if (!out) throw std::runtime_error(std::string("cannot write ") + path);

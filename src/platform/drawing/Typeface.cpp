@@ -97,7 +97,7 @@ class TTypefaceBuilder {
         t.averageWidth_ = table.averageWidth;
         for (int c = 0; c < 256; ++c) {
             const TStrikeGlyph& from = table.glyphs[c];
-            t.glyphs_[c] = {from.advance, from.left,  table.ascent - from.top,
+            t.glyphs_[c] = {from.advance, from.left,   table.ascent - from.top,
                             from.width,   from.height, table.bits + from.offset};
         }
     }
