@@ -1,8 +1,13 @@
 # The embed tool as a CMake script, for cross builds, where the tool built with
-# the project would not run on the build machine. It writes the same array and
-# header as tools/embed.cpp:
-#   cmake -DINPUT=<file> -DSYMBOL=<symbol> -DCPP=<out.cpp> -DHDR=<out.h> -P EmbedFile.cmake
+# the project would not run on the build machine, and for the stored blocks made
+# around a file. It writes the same array and header as tools/embed.cpp:
+#   cmake -DINPUT=<file> -DSYMBOL=<symbol> -DCPP=<out.cpp> -DHDR=<out.h>
+#         [-DBLOCK=<kind of stored block>] -P EmbedFile.cmake
 file(READ "${INPUT}" hex HEX)
+if(BLOCK)
+    include(${CMAKE_CURRENT_LIST_DIR}/StoredBlock.cmake)
+    passerive_stored_block(${BLOCK} "${hex}" hex)
+endif()
 string(LENGTH "${hex}" digits)
 math(EXPR size "${digits} / 2")
 # Each byte as a hexadecimal number, all on one line.

@@ -38,6 +38,8 @@ TEST(StoredPictureBlocks, AreLaidOutByteForByte) {
         EXPECT_EQ(b[18], 10);
         EXPECT_EQ(std::string(b.begin() + 19, b.begin() + 29), "TJPEGImage");
         EXPECT_EQ(U32(b, 14), U32(b, 29) + 15) << "N = M + 15";
+        // The build frames the drawings; the program's own writer agrees.
+        EXPECT_EQ(StoredJpegPicture(b.subspan(33)), Bytes(b.begin(), b.end()));
     }
     for (const ArtPicture& p : Icons()) {
         SCOPED_TRACE(p.name);

@@ -1,97 +1,68 @@
-// The stored Picture.Data blocks of the drawings and icons, made once from the
-// embedded files. Every element that shows one drawing gets the same block.
+// The built-in art: the stored blocks of the pictures, made at build time
+// around the drawings and icons and compiled into the program, where the
+// windows read them.
 #include "art/Pictures.h"
 
-#include "embedded/CabbageJpeg.h"
-#include "embedded/ExitIco.h"
-#include "embedded/FerrymanFarJpeg.h"
-#include "embedded/FerrymanStartJpeg.h"
-#include "embedded/FireJpeg.h"
-#include "embedded/GoatFarJpeg.h"
-#include "embedded/GoatStartJpeg.h"
-#include "embedded/LeftArrowIco.h"
+#include "embedded/CabbageBlock.h"
+#include "embedded/ExitBlock.h"
+#include "embedded/FerrymanFarBlock.h"
+#include "embedded/FerrymanStartBlock.h"
+#include "embedded/FireBlock.h"
+#include "embedded/GoatFarBlock.h"
+#include "embedded/GoatStartBlock.h"
+#include "embedded/LeftArrowBlock.h"
 #include "embedded/MainIco.h"
-#include "embedded/QuestionMarkIco.h"
-#include "embedded/RightArrowIco.h"
-#include "embedded/StickFarJpeg.h"
-#include "embedded/StickStartJpeg.h"
-#include "embedded/WolfFarJpeg.h"
-#include "embedded/WolfStartJpeg.h"
-#include "platform/pictures/StoredPicture.h"
-
-#include <vector>
+#include "embedded/QuestionMarkBlock.h"
+#include "embedded/RightArrowBlock.h"
+#include "embedded/StickFarBlock.h"
+#include "embedded/StickStartBlock.h"
+#include "embedded/WolfFarBlock.h"
+#include "embedded/WolfStartBlock.h"
 
 namespace art {
 
-namespace {
-
-using Block = std::vector<std::uint8_t>;
-
-Block Jpeg(const std::uint8_t* data, std::size_t size) {
-    return StoredJpegPicture({data, size});
-}
-Block Icon(const std::uint8_t* data, std::size_t size) {
-    return StoredIconPicture({data, size});
-}
-
-} // namespace
-
 Bytes StickStartPicture() {
-    static const Block block = Jpeg(StickStartJpeg, StickStartJpegSize);
-    return block;
+    return {StickStartBlock, StickStartBlockSize};
 }
 Bytes StickFarPicture() {
-    static const Block block = Jpeg(StickFarJpeg, StickFarJpegSize);
-    return block;
+    return {StickFarBlock, StickFarBlockSize};
 }
 Bytes FirePicture() {
-    static const Block block = Jpeg(FireJpeg, FireJpegSize);
-    return block;
+    return {FireBlock, FireBlockSize};
 }
 Bytes FerrymanStartPicture() {
-    static const Block block = Jpeg(FerrymanStartJpeg, FerrymanStartJpegSize);
-    return block;
+    return {FerrymanStartBlock, FerrymanStartBlockSize};
 }
 Bytes FerrymanFarPicture() {
-    static const Block block = Jpeg(FerrymanFarJpeg, FerrymanFarJpegSize);
-    return block;
+    return {FerrymanFarBlock, FerrymanFarBlockSize};
 }
 Bytes WolfStartPicture() {
-    static const Block block = Jpeg(WolfStartJpeg, WolfStartJpegSize);
-    return block;
+    return {WolfStartBlock, WolfStartBlockSize};
 }
 Bytes WolfFarPicture() {
-    static const Block block = Jpeg(WolfFarJpeg, WolfFarJpegSize);
-    return block;
+    return {WolfFarBlock, WolfFarBlockSize};
 }
 Bytes GoatStartPicture() {
-    static const Block block = Jpeg(GoatStartJpeg, GoatStartJpegSize);
-    return block;
+    return {GoatStartBlock, GoatStartBlockSize};
 }
 Bytes GoatFarPicture() {
-    static const Block block = Jpeg(GoatFarJpeg, GoatFarJpegSize);
-    return block;
+    return {GoatFarBlock, GoatFarBlockSize};
 }
 Bytes CabbagePicture() {
-    static const Block block = Jpeg(CabbageJpeg, CabbageJpegSize);
-    return block;
+    return {CabbageBlock, CabbageBlockSize};
 }
 
 Bytes RightArrowPicture() {
-    static const Block block = Icon(RightArrowIco, RightArrowIcoSize);
-    return block;
+    return {RightArrowBlock, RightArrowBlockSize};
 }
 Bytes LeftArrowPicture() {
-    static const Block block = Icon(LeftArrowIco, LeftArrowIcoSize);
-    return block;
+    return {LeftArrowBlock, LeftArrowBlockSize};
 }
 Bytes QuestionMarkPicture() {
-    static const Block block = Icon(QuestionMarkIco, QuestionMarkIcoSize);
-    return block;
+    return {QuestionMarkBlock, QuestionMarkBlockSize};
 }
 Bytes ExitIconPicture() {
-    static const Block block = Icon(ExitIco, ExitIcoSize);
-    return block;
+    return {ExitBlock, ExitBlockSize};
 }
 
 Bytes MainIcon() {
