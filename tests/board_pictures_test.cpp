@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -73,9 +74,10 @@ TEST(BoardPictures, EachElementReadsItsOwnCopyOfItsDrawing) {
         EXPECT_EQ(g->Width(), e.width);
         EXPECT_EQ(g->Height(), e.height);
         const art::Bytes block = e.block();
+        // A drawing is read where its block lies in the program.
         if (const auto* jpeg = dynamic_cast<const TJPEGImage*>(g))
-            EXPECT_TRUE(std::equal(jpeg->Data().begin(), jpeg->Data().end(), block.begin() + 33,
-                                   block.end()));
+            EXPECT_TRUE(jpeg->Data().data() == block.data() + 33 &&
+                        jpeg->Data().size() == block.size() - 33);
         else
             EXPECT_TRUE(std::equal(dynamic_cast<const TIcon&>(*g).FileData().begin(),
                                    dynamic_cast<const TIcon&>(*g).FileData().end(),
@@ -97,7 +99,7 @@ TEST(BoardPictures, FarSideDrawingsMirrorTheStartSide) {
         const TJPEGImage& f = JpegOf(b, far);
         ASSERT_EQ(s.Width(), f.Width());
         ASSERT_EQ(s.Height(), f.Height());
-        EXPECT_NE(s.Data(), f.Data());
+        EXPECT_FALSE(std::ranges::equal(s.Data(), f.Data()));
         const int w = s.Width(), h = s.Height();
         long total = 0;
         int worst = 0;

@@ -179,7 +179,7 @@ TEST(JpegImage, ReadsTheHeaderAtLoadAndDecodesOnlyOnFirstDraw) {
         EXPECT_EQ(image.Height(), c.options.height);
         EXPECT_EQ(image.Grayscale(), c.options.grayscale);
         EXPECT_EQ(image.ProgressiveEncoding(), c.options.progressive);
-        EXPECT_EQ(image.Data(), file);
+        EXPECT_TRUE(std::ranges::equal(image.Data(), file));
         EXPECT_FALSE(image.Decoded());
 
         Surface s(c.options.width + 2, c.options.height + 2, clFuchsia);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -57,7 +58,7 @@ TEST(StoredPictureBlocks, RoundTripThroughTheReader) {
     ReadStoredPicture(picture, StoredJpegPicture(jpeg));
     const auto* image = dynamic_cast<const TJPEGImage*>(picture.Graphic());
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->Data(), jpeg);
+    EXPECT_TRUE(std::ranges::equal(image->Data(), jpeg));
     EXPECT_EQ(picture.Width(), 21);
     EXPECT_FALSE(image->Decoded());
 

@@ -97,7 +97,11 @@ void Close(Session& s) {
 
 } // namespace
 
-TJPEGImage::TJPEGImage(std::span<const std::uint8_t> jpeg) : data_(jpeg.begin(), jpeg.end()) {
+TJPEGImage::TJPEGImage(std::span<const std::uint8_t> jpeg, TKeep keep) : data_(jpeg) {
+    if (keep == TKeep::Copy) {
+        copy_.assign(jpeg.begin(), jpeg.end());
+        data_ = copy_;
+    }
     if (data_.empty()) {
         decoded_ = true;
         return;

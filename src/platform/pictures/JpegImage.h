@@ -9,16 +9,20 @@
 
 class TJPEGImage : public TGraphic {
   public:
-    // Keeps `jpeg` and reads its header; an empty file is an empty picture.
-    // Throws std::runtime_error, with libjpeg's reason, when the header cannot
-    // be read or describes a picture this program cannot show.
-    explicit TJPEGImage(std::span<const std::uint8_t> jpeg);
+    // Keeps `jpeg`, a copy or where it lies, and reads its header; an empty
+    // file is an empty picture. Throws std::runtime_error, with libjpeg's
+    // reason, when the header cannot be read or describes a picture this
+    // program cannot show.
+    explicit TJPEGImage(std::span<const std::uint8_t> jpeg, TKeep keep = TKeep::Copy);
+    // Its bytes may lie in the image itself.
+    TJPEGImage(const TJPEGImage&) = delete;
+    TJPEGImage& operator=(const TJPEGImage&) = delete;
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     bool Grayscale() const { return grayscale_; }
     bool ProgressiveEncoding() const { return progressive_; }
-    const std::vector<std::uint8_t>& Data() const { return data_; }
+    std::span<const std::uint8_t> Data() const { return data_; }
 
     // Decodes on the first call (full scale, accurate integer IDCT, smooth
     // chroma up-sampling, 24-bit RGB) and copies the bitmap at (x, y).
@@ -32,7 +36,8 @@ class TJPEGImage : public TGraphic {
     const std::vector<std::uint8_t>& Bitmap() const;
 
   private:
-    std::vector<std::uint8_t> data_;
+    std::vector<std::uint8_t> copy_; // the bytes, where they are copied
+    std::span<const std::uint8_t> data_;
     int width_ = 0;
     int height_ = 0;
     bool grayscale_ = false;

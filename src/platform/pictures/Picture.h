@@ -8,6 +8,10 @@
 
 class Surface;
 
+// How a reader keeps the bytes it is given: a copy of its own, or where they
+// lie, for bytes that outlive what it makes (a block compiled into the program).
+enum class TKeep { Copy, InPlace };
+
 class TGraphic {
   public:
     virtual ~TGraphic() = default;

@@ -35,15 +35,16 @@ std::string Printable(std::span<const std::uint8_t> name) {
 }
 
 // Makes the graphic; a payload it refuses makes the whole block refused.
-template <class T> std::unique_ptr<TGraphic> Make(std::span<const std::uint8_t> file) {
+template <class T, class... Options>
+std::unique_ptr<TGraphic> Make(std::span<const std::uint8_t> file, Options... options) {
     try {
-        return std::make_unique<T>(file);
+        return std::make_unique<T>(file, options...);
     } catch (const std::runtime_error& e) {
         Refuse(e.what());
     }
 }
 
-std::unique_ptr<TGraphic> ReadJpeg(std::span<const std::uint8_t> payload) {
+std::unique_ptr<TGraphic> ReadJpeg(std::span<const std::uint8_t> payload, TKeep keep) {
     if (payload.size() < 4) Refuse("JPEG payload lacks its length");
     const std::uint32_t m = ReadLe32(payload.data());
     if (m > payload.size() - 4)
@@ -51,7 +52,7 @@ std::unique_ptr<TGraphic> ReadJpeg(std::span<const std::uint8_t> payload) {
                std::to_string(payload.size() - 4) + " bytes left in the block");
     if (m < payload.size() - 4)
         Refuse(std::to_string(payload.size() - 4 - m) + " bytes follow the JPEG file");
-    return Make<TJPEGImage>(payload.subspan(4));
+    return Make<TJPEGImage>(payload.subspan(4), keep);
 }
 
 std::vector<std::uint8_t> Stored(std::string_view className, std::span<const std::uint8_t> head,
@@ -67,7 +68,7 @@ std::vector<std::uint8_t> Stored(std::string_view className, std::span<const std
 
 } // namespace
 
-void ReadStoredPicture(TPicture& picture, std::span<const std::uint8_t> block) {
+void ReadStoredPicture(TPicture& picture, std::span<const std::uint8_t> block, TKeep keep) {
     const std::span<const std::uint8_t> data = ReadStoredBlock(block, PropertyName);
     if (data.empty()) Refuse("the block is empty");
     const std::size_t length = data[0];
@@ -77,7 +78,7 @@ void ReadStoredPicture(TPicture& picture, std::span<const std::uint8_t> block) {
     const std::string_view className(reinterpret_cast<const char*>(name.data()), name.size());
     const auto payload = data.subspan(1 + length);
     if (className == "TJPEGImage")
-        picture.SetGraphic(ReadJpeg(payload));
+        picture.SetGraphic(ReadJpeg(payload, keep));
     else if (className == "TIcon")
         picture.SetGraphic(Make<TIcon>(payload));
     else

@@ -30,7 +30,9 @@ TControl& CreateElement(TForm& form, const TElementDecl& e) {
     }
     case TElementKind::Image: {
         auto& image = form.CreateControl<TImage>(e.name);
-        if (e.picture) ReadStoredPicture(image.Picture(), e.picture());
+        // The stored pictures lie in the program for its whole life: the
+        // drawings are read where they lie.
+        if (e.picture) ReadStoredPicture(image.Picture(), e.picture(), TKeep::InPlace);
         return image;
     }
     case TElementKind::Label: {
