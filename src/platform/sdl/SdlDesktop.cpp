@@ -82,7 +82,16 @@ SdlDesktop::SdlDesktop(TIconImage icon) : iconImage_(std::move(icon)) {
     PrepareSystem();
     X11WatchConnection(displayLostReport);
     {
-        const SessionBusDisabled noBus;
+        // SDL connects to the session's message bus as it starts, for services
+        // this program has no use for (keeping the screen saver away, input
+        // methods); with no bus running, the bus library would even start one
+        // through another program.
+        const ScopedVariable noBus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        // X's input method reads the locale's compose table as SDL starts:
+        // thousands of rules for typing accented characters, the larger part
+        // of SDL's start here. Keys are read as keys and typed text is of no
+        // use to the program, so the table it reads is empty.
+        const ScopedVariable noCompose("XCOMPOSEFILE", "/dev/null");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(NoDisplayReason());
     }
     try {

@@ -6,20 +6,16 @@
 #ifdef __unix__
 #include <sys/stat.h>
 
-namespace {
-constexpr const char* BusAddress = "DBUS_SESSION_BUS_ADDRESS";
+ScopedVariable::ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    setenv(name, value, 1);
 }
 
-SessionBusDisabled::SessionBusDisabled() {
-    if (const char* address = std::getenv(BusAddress)) address_ = address;
-    setenv(BusAddress, "disabled:", 1);
-}
-
-SessionBusDisabled::~SessionBusDisabled() {
-    if (address_)
-        setenv(BusAddress, address_->c_str(), 1);
+ScopedVariable::~ScopedVariable() {
+    if (before_)
+        setenv(name_.c_str(), before_->c_str(), 1);
     else
-        unsetenv(BusAddress);
+        unsetenv(name_.c_str());
 }
 
 bool WaylandSocketExists() {
@@ -35,10 +31,11 @@ bool WaylandSocketExists() {
     return stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
-#else // no session bus, no Wayland
+#else // no session settings of this kind, no Wayland
 
-SessionBusDisabled::SessionBusDisabled() = default;
-SessionBusDisabled::~SessionBusDisabled() = default;
+ScopedVariable::ScopedVariable(const char* name, const char*) : name_(name) {
+}
+ScopedVariable::~ScopedVariable() = default;
 bool WaylandSocketExists() {
     return false;
 }

@@ -3,20 +3,20 @@
 #include <optional>
 #include <string>
 
-// SDL connects to the session's message bus as it starts, for services this
-// program has no use for (keeping the screen saver away, input methods); with
-// no bus running, the bus library would even start one through another
-// program. While an object of this class lives, the bus address in the
-// environment says the bus is disabled; then the address found is put back.
-class SessionBusDisabled {
+// While an object of this class lives, environment variable `name` holds
+// `value`; then what it held before is put back, or it is unset again. SDL
+// reads some of the session's settings as it starts; the program sets those it
+// has no use for aside this way.
+class ScopedVariable {
   public:
-    SessionBusDisabled();
-    ~SessionBusDisabled();
-    SessionBusDisabled(const SessionBusDisabled&) = delete;
-    SessionBusDisabled& operator=(const SessionBusDisabled&) = delete;
+    ScopedVariable(const char* name, const char* value);
+    ~ScopedVariable();
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
 
   private:
-    std::optional<std::string> address_;
+    std::string name_;
+    std::optional<std::string> before_;
 };
 
 // True when WAYLAND_DISPLAY names a socket that exists: a Wayland session
