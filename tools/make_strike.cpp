@@ -16,10 +16,9 @@
 // with '#' are passed over.
 #include "FitAdvances.h"
 
+#include "platform/drawing/FreeTypeBitmap.h"
 #include "platform/drawing/Windows1252.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
 #include FT_WINFONTS_H
 
 #include <algorithm>
@@ -41,6 +40,14 @@ struct Glyph {
     int width = 0, height = 0;
     std::vector<std::uint8_t> bits; // width * height
 };
+
+// The glyph's pixels, one byte each, from the bitmap FreeType rendered; its
+// width and height are set.
+void TakePixels(const FT_Bitmap& bm, Glyph& g) {
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x)
+            g.bits.push_back(BitmapPixelSet(bm, x, y));
+}
 
 std::u32string FromUtf8(const std::string& text) {
     std::u32string out;
@@ -114,9 +121,7 @@ class Strike {
                 static_cast<int>(bm.rows),
                 {}};
         g.left += (advance - static_cast<int>((slot->advance.x + 32) >> 6)) / 2;
-        for (int y = 0; y < g.height; ++y)
-            for (int x = 0; x < g.width; ++x)
-                g.bits.push_back((bm.buffer[y * bm.pitch + (x >> 3)] >> (7 - (x & 7))) & 1);
+        TakePixels(bm, g);
         return g;
     }
 
@@ -188,13 +193,7 @@ struct BitmapFace {
         g.top = slot->bitmap_top;
         g.width = static_cast<int>(bm.width);
         g.height = static_cast<int>(bm.rows);
-        for (int y = 0; y < g.height; ++y) {
-            const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
-            for (int x = 0; x < g.width; ++x)
-                g.bits.push_back(bm.pixel_mode == FT_PIXEL_MODE_MONO
-                                     ? (row[x >> 3] >> (7 - (x & 7))) & 1
-                                     : row[x] >= 128);
-        }
+        TakePixels(bm, g);
         return g;
     }
 };

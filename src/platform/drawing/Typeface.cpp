@@ -10,8 +10,7 @@
 #include "platform/drawing/Windows1252.h"
 
 #ifndef PASSERIVE_NO_OUTLINE_FACE
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "platform/drawing/FreeTypeBitmap.h"
 #endif
 
 #include <algorithm>
@@ -166,13 +165,9 @@ class TTypefaceBuilder {
             g.top = t.ascent_ - slot->bitmap_top;
             g.width = static_cast<int>(bm.width);
             g.height = static_cast<int>(bm.rows);
-            for (int y = 0; y < g.height; ++y) {
-                const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
+            for (int y = 0; y < g.height; ++y)
                 for (int x = 0; x < g.width; ++x)
-                    pixels[c].push_back(bm.pixel_mode == FT_PIXEL_MODE_MONO
-                                            ? (row[x >> 3] >> (7 - (x & 7))) & 1
-                                            : row[x] >= 128);
-            }
+                    pixels[c].push_back(BitmapPixelSet(bm, x, y));
         }
         Pack(t, [&](int c, int x, int y) {
             return pixels[c][static_cast<std::size_t>(y) * t.glyphs_[c].width + x] != 0;

@@ -42,6 +42,17 @@ void Lay(const TGIFFrame& f, Pixel* picture, int width, const TRect& within) {
     }
 }
 
+// Calls `visit(at, index)` for every pixel that frame f lays on a screen
+// `width` pixels wide: where it lies in the screen, and its colour index.
+template <typename Visit> void ForEachLaid(const TGIFFrame& f, int width, Visit&& visit) {
+    const std::uint8_t* src = f.indices.data();
+    for (int y = 0; y < f.place.height; ++y) {
+        const std::size_t row = static_cast<std::size_t>(f.place.top + y) * width + f.place.left;
+        for (int x = 0; x < f.place.width; ++x, ++src)
+            if (*src != f.transparentIndex) visit(row + x, *src);
+    }
+}
+
 template <typename Pixel> void Fill(Pixel* picture, int width, const TRect& r, Pixel value) {
     for (int y = r.top; y < r.Bottom(); ++y)
         std::fill_n(picture + static_cast<std::size_t>(y) * width + r.left, r.width, value);
@@ -155,17 +166,9 @@ std::vector<std::uint8_t> TGIFImage::CoveredPixels(int k) const {
     std::vector<std::uint8_t> covered(static_cast<std::size_t>(screenWidth_) * screenHeight_,
                                       CoversScreen(k) ? 1 : 0);
     if (CoversScreen(k)) return covered;
-    for (int j = 0; j <= k; ++j) {
-        const TGIFFrame& f = frames_[static_cast<std::size_t>(j)];
-        const std::uint8_t* src = f.indices.data();
-        for (int y = 0; y < f.place.height; ++y, src += f.place.width) {
-            std::uint8_t* out = covered.data() +
-                                static_cast<std::size_t>(f.place.top + y) * screenWidth_ +
-                                f.place.left;
-            for (int x = 0; x < f.place.width; ++x)
-                if (src[x] != f.transparentIndex) out[x] = 1;
-        }
-    }
+    for (int j = 0; j <= k; ++j)
+        ForEachLaid(frames_[static_cast<std::size_t>(j)], screenWidth_,
+                    [&](std::size_t at, std::uint8_t) { covered[at] = 1; });
     return covered;
 }
 
@@ -191,13 +194,8 @@ void TGIFImage::FindChanges() const {
     std::vector<std::vector<TRect>> changes(n);
     // Calls `visit(at, colour)` for every pixel that frame f covers.
     const auto each = [&](const TGIFFrame& f, auto&& visit) {
-        const std::uint8_t* src = f.indices.data();
-        for (int y = 0; y < f.place.height; ++y) {
-            const std::size_t row =
-                static_cast<std::size_t>(f.place.top + y) * screenWidth_ + f.place.left;
-            for (int x = 0; x < f.place.width; ++x, ++src)
-                if (*src != f.transparentIndex) visit(row + x, f.colors[*src]);
-        }
+        ForEachLaid(f, screenWidth_,
+                    [&](std::size_t at, std::uint8_t index) { visit(at, f.colors[index]); });
     };
     each(frames_[0], [&](std::size_t at, TColor c) { picture[at] = c; });
     for (std::size_t k = 1; k < n; ++k) {

@@ -155,12 +155,16 @@ void SdlWindow::SetShown(bool shown) {
         }
         fullUpdate_ = true;
     } else {
-        // SDL hides only a window that is on the screen: a minimised one would
-        // stay with the window manager, which could bring it back unasked
-        // while the form counts it hidden.
-        X11Withdraw(window_);
-        SDL_HideWindow(window_);
+        TakeOffScreen();
     }
+}
+
+// SDL hides only a window that is on the screen: a minimised one would stay
+// with the window manager, which could bring it back unasked while the form
+// counts it hidden. It is withdrawn first.
+void SdlWindow::TakeOffScreen() {
+    X11Withdraw(window_);
+    SDL_HideWindow(window_);
 }
 
 void SdlWindow::BringToFront() {
@@ -294,10 +298,7 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
         // Another program put a hidden window on the screen (activating a
         // window maps it, withdrawn or not): it goes again, since its form
         // is hidden and would never hear of closing.
-        if (!shown_) {
-            X11Withdraw(window_);
-            SDL_HideWindow(window_);
-        }
+        if (!shown_) TakeOffScreen();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         App().WindowActivated(*this);

@@ -53,6 +53,7 @@ class SdlWindow : public TFormWindow {
     // A window of fixed size that is not maximised goes back to its size;
     // true when it had another.
     bool UndoResize(int width, int height);
+    void TakeOffScreen();
     bool UseFramebuffer();
     bool UsePixelsOf(SDL_Surface* target);
     void CopyToWindow(SDL_Surface* target, const TRegion& area);

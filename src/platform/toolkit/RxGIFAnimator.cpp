@@ -124,17 +124,19 @@ TRect TRxGIFAnimator::PictureRect() const {
     return {Left() + (Width() - w) / 2, Top() + (Height() - h) / 2, w, h};
 }
 
+bool TRxGIFAnimator::Opaque() const {
+    return FrameCount() > 0 && (!transparent_ || image_.CoversScreen(frameIndex_));
+}
+
 bool TRxGIFAnimator::PaintsAllOfItself() const {
-    return FrameCount() > 0 && (!transparent_ || image_.CoversScreen(frameIndex_)) &&
-           PictureRect().Intersect(BoundsRect()) == BoundsRect();
+    return Opaque() && PictureRect().Intersect(BoundsRect()) == BoundsRect();
 }
 
 void TRxGIFAnimator::Paint(Surface& surface) const {
     const TRect to = PictureRect();
-    const bool opaque = FrameCount() > 0 && (!transparent_ || image_.CoversScreen(frameIndex_));
+    const bool opaque = Opaque();
     // The window colour shows only where an opaque picture does not reach.
-    if (!transparent_ && !(opaque && to.Intersect(BoundsRect()) == BoundsRect()))
-        surface.FillRect(BoundsRect(), Form().Color());
+    if (!transparent_ && !PaintsAllOfItself()) surface.FillRect(BoundsRect(), Form().Color());
     if (FrameCount() == 0) return;
     if (opaque && to.width == image_.ScreenWidth() && to.height == image_.ScreenHeight()) {
         image_.DrawFrame(surface, to.left, to.top, frameIndex_);

@@ -97,6 +97,8 @@ class TRxGIFAnimator : public TControl {
     bool PaintsAllOfItself() const override;
 
   private:
+    // Whether the current picture hides what lies beneath it.
+    bool Opaque() const;
     void SetDrawingFlag(bool& flag, bool value);
     // Where the picture goes, in client pixels.
     TRect PictureRect() const;
