@@ -13,7 +13,8 @@ packages=(
     # tests, benchmarks and the format check
     clang-format libgtest-dev libbenchmark-dev libpng-dev gifsicle
     # end-to-end tests on a real X server
-    xvfb openbox xdotool wmctrl x11-utils imagemagick xfonts-base strace libxfixes-dev
+    xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick xfonts-base strace
+    libxfixes-dev
     # the Debian package and the checks of its files
     dpkg-dev lintian desktop-file-utils appstream
 )

@@ -54,7 +54,11 @@ visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | hea
 # True when no window titled $1 is visible.
 no_window() { [ -z "$(visible_window "$1")" ]; }
 
-# Clicks at client point ($2, $3) of window $1.
+# Device pixels a game pixel: a test of a desktop of high density sets it, and
+# the points clicked and the pictures expected are scaled by it.
+SCALE=1
+
+# Clicks at client point ($2, $3) of window $1, in game pixels.
 # Two presses at one spot within half a second make a double-click, whose
 # second press is no click, so a repeated click there waits that long.
 LAST_CLICK=""
@@ -64,7 +68,7 @@ click_at() {
     if [ "$LAST_CLICK" = "$1 $2 $3" ] && [ $((now_us - LAST_CLICK_US)) -lt 600000 ]; then
         sleep 0.6
     fi
-    xdotool mousemove --window "$1" "$2" "$3" click 1
+    xdotool mousemove --window "$1" $(($2 * SCALE)) $(($3 * SCALE)) click 1
     LAST_CLICK="$1 $2 $3"
     LAST_CLICK_US=${EPOCHREALTIME/./}
     sleep 0.15
@@ -74,7 +78,7 @@ click_at() {
 click_elements() {
     local x y
     while read -r x y; do
-        xdotool mousemove --window "$MAIN" "$x" "$y" click 1
+        xdotool mousemove --window "$MAIN" $((x * SCALE)) $((y * SCALE)) click 1
         # Apart by more than the double-click time, so no press pairs up.
         sleep 0.6
     done < <("$RENDER" centre "$@")
@@ -103,14 +107,16 @@ channel_difference() {
         awk '{ printf "%d\n", $1 * 255 + 0.5 }'
 }
 
-# Checks that the main window shows the board after the clicks in $2...,
-# giving a busy machine a few seconds to catch up with the last input. Every
-# pixel must be the same, or where BOARD_TOLERANCE is set (on a screen of
-# fewer colours), no channel of any pixel may be further off than that.
+# Checks that the main window shows the board after the clicks in $2... (each
+# pixel as a SCALE x SCALE block), giving a busy machine a few seconds to
+# catch up with the last input. Every pixel must be the same, or where
+# BOARD_TOLERANCE is set (on a screen of fewer colours), no channel of any
+# pixel may be further off than that.
 board_matches() {
     local name=$1 diff=""
     shift
     "$RENDER" picture "$WORK/$name-expected.ppm" "$@"
+    [ "$SCALE" = 1 ] || mogrify -scale "$((SCALE * 100))%" "$WORK/$name-expected.ppm"
     for _ in $(seq 25); do
         capture "$MAIN" "$WORK/$name-window.ppm"
         if [ -n "${BOARD_TOLERANCE:-}" ]; then

@@ -16,3 +16,15 @@ Uint32 SecondaryWindowFlags();
 // window for the main window itself): one task-bar entry for all, the
 // secondary windows minimised and restored with the main one.
 void JoinProgram(SDL_Window* window, SDL_Window* main);
+
+// Device pixels a game pixel, each way, for `window` on its screen: the whole
+// number of times the desktop's density holds the usual 96 dots an inch, at
+// least 1.
+int DesktopScale(SDL_Window* window);
+
+// The whole part of a density's ratio to 96 dots an inch, at least 1. A
+// desktop scaled by a fraction gets the sharp window of the whole number
+// below rather than one stretched smoothly.
+inline int ScaleForDpi(double dpi) {
+    return dpi >= 192 ? static_cast<int>(dpi / 96) : 1;
+}

@@ -85,11 +85,9 @@ SdlWindow::SdlWindow(TApplication& app, TForm& form, SdlDesktop& desktop, SdlWin
     if (!window_) throw std::runtime_error(std::string("cannot make a window: ") + SDL_GetError());
     if (form.borderStyle != TFormBorderStyle::bsNone) desktop_.PutIconOn(window_);
     JoinProgram(window_, groupLeader ? groupLeader->window_ : window_);
-    if (FixedButMaximisable(form)) {
-        fixedSize_ = true;
-        SDL_SetWindowMinimumSize(window_, form.clientWidth, form.clientHeight);
-        X11DropResizeHandles(window_);
-    }
+    fixedSize_ = FixedButMaximisable(form);
+    if (fixedSize_) X11DropResizeHandles(window_);
+    FollowDensity();
     // The pixels come with the first presenting: a window that is never
     // shown never holds them.
 }
@@ -101,11 +99,35 @@ SdlWindow::~SdlWindow() {
     SDL_DestroyWindow(window_);
 }
 
+// The window's sizes follow the desktop's density at every change of it: its
+// form's client area in blocks of device pixels.
+void SdlWindow::FollowDensity() {
+    const int scale = DesktopScale(window_);
+    if (scale == Scale() && everScaled_) return;
+    everScaled_ = true;
+    const int previous = Scale();
+    SetScale(scale);
+    const TForm& form = Form();
+    if (fixedSize_)
+        SDL_SetWindowMinimumSize(window_, form.clientWidth * scale, form.clientHeight * scale);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_SetWindowSize(window_, w / previous * scale, h / previous * scale);
+    if (!everShown_) {
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(window_, &x, &y);
+        SDL_SetWindowPosition(window_, x * scale, y * scale);
+    }
+    Form().InvalidateAll();
+    fullUpdate_ = true;
+}
+
 bool SdlWindow::UndoResize(int width, int height) {
     if (!fixedSize_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) return false;
     const TForm& form = Form();
-    if (width == form.clientWidth && height == form.clientHeight) return false;
-    SDL_SetWindowSize(window_, form.clientWidth, form.clientHeight);
+    const int w = form.clientWidth * Scale(), h = form.clientHeight * Scale();
+    if (width == w && height == h) return false;
+    SDL_SetWindowSize(window_, w, h);
     return true;
 }
 
@@ -122,10 +144,11 @@ TRect SdlWindow::OuterBounds() const {
     // A window that has never been on the screen has no frame yet; it will get
     // one like the main window's, unless it has no border at all.
     const SdlFrame b = FrameKnown() ? FrameBorders() : desktop_.TypicalFrame();
-    return {x - b.left, y - b.top, b.left + w + b.right, b.top + h + b.bottom};
+    return GameRect({x - b.left, y - b.top, b.left + w + b.right, b.top + h + b.bottom});
 }
 
-void SdlWindow::MoveOuterTo(int left, int top) {
+void SdlWindow::MoveOuterTo(int gameLeft, int gameTop) {
+    const int left = gameLeft * Scale(), top = gameTop * Scale();
     if (!FrameKnown()) {
         // The frame is only known once the window is on the screen: place it
         // by the main window's frame until then.
@@ -133,9 +156,10 @@ void SdlWindow::MoveOuterTo(int left, int top) {
         SDL_SetWindowPosition(window_, left + b.left, top + b.top);
         return;
     }
-    const TRect outer = OuterBounds();
-    if (outer.left == left && outer.top == top) return;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
     const SdlFrame b = FrameBorders();
+    if (x - b.left == left && y - b.top == top) return;
     SDL_SetWindowPosition(window_, left + b.left, top + b.top);
 }
 
@@ -147,7 +171,10 @@ void SdlWindow::SetShown(bool shown) {
     if (shown == shown_) return;
     shown_ = shown;
     if (shown) {
+        if (maximisedWhenHidden_) X11MaximiseAtMapping(window_);
         SDL_ShowWindow(window_);
+        if (maximisedWhenHidden_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED))
+            SDL_MaximizeWindow(window_);
         if (!everShown_) {
             everShown_ = true;
             SDL_PumpEvents(); // the frame's size arrives with the first events after mapping
@@ -155,6 +182,9 @@ void SdlWindow::SetShown(bool shown) {
         }
         fullUpdate_ = true;
     } else {
+        // Taken off the screen, the window drops out of the window manager's
+        // care and with it its maximised state: it comes back as it was left.
+        maximisedWhenHidden_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
         TakeOffScreen();
     }
 }
@@ -175,7 +205,7 @@ void SdlWindow::BringToFront() {
 void SdlWindow::Present() {
     TForm& form = Form();
     if (UseFramebuffer()) {
-        const TRegion dirty = form.RepaintInto(pixels_);
+        const TRegion dirty = RepaintInto(pixels_);
         framebuffer_->Put(fullUpdate_ ? TRegion(pixels_.Bounds()).Rects() : dirty.Rects());
         fullUpdate_ = false;
     } else {
@@ -184,7 +214,7 @@ void SdlWindow::Present() {
             throw std::runtime_error(std::string("cannot draw in a window (") + SDL_GetError() +
                                      ")");
         if (UsePixelsOf(target)) form.InvalidateAll();
-        const TRegion dirty = form.RepaintInto(pixels_);
+        const TRegion dirty = RepaintInto(pixels_);
         CopyToWindow(target, fullUpdate_ ? TRegion(pixels_.Bounds()) : dirty);
         fullUpdate_ = false;
     }
@@ -314,8 +344,12 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         if (UndoResize(e.data1, e.data2)) break;
-        Form().SetWindowSize(e.data1, e.data2);
+        Form().SetWindowSize(GameSize(e.data1), GameSize(e.data2));
         fullUpdate_ = true;
+        break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        // Moved to a monitor of another density.
+        FollowDensity();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         fullUpdate_ = true;
@@ -335,13 +369,14 @@ void SdlWindow::HandleMouseButton(const SDL_MouseButtonEvent& e) {
         return;
     if (e.state == SDL_PRESSED)
         // The second press of a pair is a double-click; a third starts over.
-        Form().MouseDown(button, e.x, e.y, e.clicks >= 2 && e.clicks % 2 == 0);
+        Form().MouseDown(button, GameCoordinate(e.x), GameCoordinate(e.y),
+                         e.clicks >= 2 && e.clicks % 2 == 0);
     else
-        Form().MouseUp(button, e.x, e.y);
+        Form().MouseUp(button, GameCoordinate(e.x), GameCoordinate(e.y));
 }
 
 void SdlWindow::HandleMouseMotion(const SDL_MouseMotionEvent& e) {
-    Form().MouseMove(e.x, e.y);
+    Form().MouseMove(GameCoordinate(e.x), GameCoordinate(e.y));
 }
 
 void SdlWindow::HandleKey(const SDL_KeyboardEvent& e) {
@@ -359,5 +394,5 @@ void SdlWindow::HandleWheel(const SDL_MouseWheelEvent& e) {
 }
 
 void SdlWindow::UpdateCursor(int x, int y) {
-    desktop_.SetCursor(Form().CursorAt(x, y));
+    desktop_.SetCursor(Form().CursorAt(GameCoordinate(x), GameCoordinate(y)));
 }

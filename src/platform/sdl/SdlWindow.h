@@ -45,10 +45,11 @@ class SdlWindow : public TFormWindow {
     void HandleMouseMotion(const SDL_MouseMotionEvent& e);
     void HandleKey(const SDL_KeyboardEvent& e);
     void HandleWheel(const SDL_MouseWheelEvent& e);
-    // Sets the pointer shape for client point (x, y).
+    // Sets the pointer shape for client point (x, y), in device pixels.
     void UpdateCursor(int x, int y);
 
   private:
+    void FollowDensity();
     SdlFrame FrameBorders() const;
     // A window of fixed size that is not maximised goes back to its size;
     // true when it had another.
@@ -63,6 +64,8 @@ class SdlWindow : public TFormWindow {
     SDL_Window* window_ = nullptr;
     bool shown_ = false;
     bool everShown_ = false;
+    bool maximisedWhenHidden_ = false;
+    bool everScaled_ = false;
     bool fixedSize_ = false; // a fixed frame that may be maximised
     // What the form paints into: pixels shared with the X server where it
     // allows, or SDL's window buffer where its format allows, else pixels of

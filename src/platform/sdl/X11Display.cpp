@@ -9,11 +9,14 @@
 #ifdef SDL_VIDEO_DRIVER_X11
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xresource.h>
 #include <X11/Xutil.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -175,6 +178,37 @@ void X11Withdraw(SDL_Window* window) {
     XWindowAttributes attributes;
     if (!x || !XGetWindowAttributes(x->display, x->window, &attributes)) return;
     XWithdrawWindow(x->display, x->window, XScreenNumberOfScreen(attributes.screen));
+    XFlush(x->display);
+}
+
+double X11ResourceDpi(SDL_Window* window) {
+    const auto x = X11WindowOf(window);
+    if (!x) return 0;
+    const char* resources = XResourceManagerString(x->display);
+    if (!resources) return 0;
+    XrmInitialize();
+    XrmDatabase database = XrmGetStringDatabase(resources);
+    if (!database) return 0;
+    char* type = nullptr;
+    XrmValue value{};
+    double dpi = 0;
+    if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr)
+        dpi = std::strtod(value.addr, nullptr);
+    XrmDestroyDatabase(database);
+    return dpi;
+}
+
+// A window that is not on the screen states its wishes in its own property,
+// which the window manager reads as it takes the window on.
+void X11MaximiseAtMapping(SDL_Window* window) {
+    const auto x = X11WindowOf(window);
+    if (!x) return;
+    const std::array<Atom, 2> states{
+        XInternAtom(x->display, "_NET_WM_STATE_MAXIMIZED_VERT", False),
+        XInternAtom(x->display, "_NET_WM_STATE_MAXIMIZED_HORZ", False)};
+    XChangeProperty(x->display, x->window, XInternAtom(x->display, "_NET_WM_STATE", False), XA_ATOM,
+                    32, PropModeReplace, reinterpret_cast<const unsigned char*>(states.data()),
+                    static_cast<int>(states.size()));
     XFlush(x->display);
 }
 

@@ -33,6 +33,14 @@ void X11DropResizeHandles(SDL_Window* window);
 // leaves alone a window that is not on the screen.
 void X11Withdraw(SDL_Window* window);
 
+// The desktop's density in dots an inch as it tells its programs (the
+// resource Xft.dpi, which the desktops set when they scale), or 0 without one.
+double X11ResourceDpi(SDL_Window* window);
+
+// Asks that `window`, withdrawn, be maximised when it is next mapped: the
+// window manager forgets the state of a window it lets go of.
+void X11MaximiseAtMapping(SDL_Window* window);
+
 #else // SDL without X11: nothing to do, and no window ever needs a colour map.
 
 inline void X11WatchConnection(void (*)(const char*)) {
@@ -47,6 +55,11 @@ inline void X11JoinGroup(SDL_Window*, SDL_Window*) {
 inline void X11DropResizeHandles(SDL_Window*) {
 }
 inline void X11Withdraw(SDL_Window*) {
+}
+inline double X11ResourceDpi(SDL_Window*) {
+    return 0;
+}
+inline void X11MaximiseAtMapping(SDL_Window*) {
 }
 
 #endif

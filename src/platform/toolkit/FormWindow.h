@@ -5,6 +5,7 @@
 #pragma once
 #include "platform/drawing/Rect.h"
 #include "platform/toolkit/Form.h"
+#include "platform/toolkit/WindowScale.h"
 
 class TApplication;
 
@@ -18,7 +19,10 @@ class TFormWindow {
     TForm& Form() const { return form_; }
     TApplication& App() const { return app_; }
 
-    // Outer bounds are in screen pixels, frame and title bar included; a
+    // Device pixels a game pixel, each way, on the window's screen.
+    int Scale() const { return scale_.Factor(); }
+
+    // Outer bounds are in game pixels, frame and title bar included; a
     // window never shown reports where and how large it would be, by the
     // frame it is expected to get.
     virtual TRect OuterBounds() const = 0;
@@ -35,7 +39,16 @@ class TFormWindow {
     // over the window takes the shape of what now lies under it.
     virtual void Present() = 0;
 
+  protected:
+    // What a backend needs to show game pixels on its screen's device pixels.
+    void SetScale(int n) { scale_.SetFactor(n); }
+    int GameCoordinate(int device) const { return scale_.ToGame(device); }
+    int GameSize(int device) const { return scale_.GameLength(device); }
+    TRect GameRect(const TRect& device) const { return scale_.ToGame(device); }
+    TRegion RepaintInto(Surface& device) { return scale_.Repaint(form_, device); }
+
   private:
     TApplication& app_;
     TForm& form_;
+    TWindowScale scale_;
 };

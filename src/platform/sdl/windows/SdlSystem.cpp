@@ -7,6 +7,9 @@
 #include <windows.h>
 
 void PrepareSystem() {
+    // The program scales its pixels itself, by whole numbers, monitor by
+    // monitor: the system must not stretch them smoothly on top.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
 }
 
 Uint32 SecondaryWindowFlags() {
@@ -24,4 +27,20 @@ void JoinProgram(SDL_Window* window, SDL_Window* main) {
     // For a top-level window this index sets the owner, not a parent.
     SetWindowLongPtrW(info.info.win.window, GWLP_HWNDPARENT,
                       reinterpret_cast<LONG_PTR>(mainInfo.info.win.window));
+}
+
+int DesktopScale(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WINDOWS) return 1;
+    // The monitor's own density where the system tells it (Windows 10 on),
+    // else the desktop's.
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    const auto dpiForWindow = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (dpiForWindow) return ScaleForDpi(dpiForWindow(info.info.win.window));
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen) ReleaseDC(nullptr, screen);
+    return ScaleForDpi(dpi);
 }

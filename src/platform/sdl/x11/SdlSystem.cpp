@@ -20,3 +20,9 @@ Uint32 SecondaryWindowFlags() {
 void JoinProgram(SDL_Window* window, SDL_Window* main) {
     X11JoinGroup(window, main);
 }
+
+int DesktopScale(SDL_Window* window) {
+    // The desktops that scale their X programs say so in Xft.dpi; a Wayland
+    // window's pixels are the compositor's to scale.
+    return ScaleForDpi(X11ResourceDpi(window));
+}
