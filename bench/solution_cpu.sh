@@ -8,8 +8,10 @@
 # Then the game plays on alone for RSS_SECONDS, and its resident memory after
 # the animation's first cycle is compared with its resident memory at the end:
 # playing must not make it grow. The default is a quick run; ten minutes is
-# RSS_SECONDS=600.
-#   bench/solution_cpu.sh [BUILD_DIR] [SECONDS] [ROUNDS] [RSS_SECONDS]
+# RSS_SECONDS=600. With DPI=192 the desktop is one of twice the usual density
+# (Xft.dpi, on a screen twice as large), where the game shows each pixel as a
+# 2 x 2 block; gifview plays as ever.
+#   [DPI=192] bench/solution_cpu.sh [BUILD_DIR] [SECONDS] [ROUNDS] [RSS_SECONDS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-build}")
@@ -19,10 +21,13 @@ rss_seconds=${4:-60}
 gif="$here/../src/art/assets/solution.gif"
 # One cycle of the animation: twelve frames of a second and one of two.
 cycle=14
+dpi=${DPI:-96}
+scale=$((dpi >= 192 ? dpi / 96 : 1))
 source "$here/../scripts/x-desktop.sh"
 pid=""
 trap '[ -z "$pid" ] || stop_process "$pid"; stop_x_desktop' EXIT
-start_x_desktop
+start_x_desktop "$((1280 * scale))x$((1024 * scale))x24"
+[ "$dpi" = 96 ] || echo "Xft.dpi: $dpi" | xrdb -merge
 
 # Processor time of process $1 so far, in nanoseconds, all threads summed.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'; }
@@ -39,7 +44,7 @@ start_solution() {
     done
     [ -n "$main" ] || { echo "the main window did not show" >&2; exit 1; }
     sleep 0.5
-    xdotool mousemove --window "$main" 135 21 click 1
+    xdotool mousemove --window "$main" $((135 * scale)) $((21 * scale)) click 1
     sleep 0.5
     xdotool key Return
     sleep 2
