@@ -58,7 +58,9 @@ TEST(WindowScale, MapsDevicePixelsToTheGamePixelsTheyLieIn) {
         TWindowScale scale;
         scale.SetFactor(c.n);
         EXPECT_EQ(scale.ToGame(c.device), c.game);
-        if (c.device >= 0) EXPECT_EQ(scale.GameLength(c.device), c.length);
+        if (c.device >= 0) {
+            EXPECT_EQ(scale.GameLength(c.device), c.length);
+        }
     }
 }
 
