@@ -278,6 +278,9 @@ def cabbage():
 
 # --- the application icon's goat head ------------------------------------
 
+HEAD_EYE = (14.2, 20.4)  # the centre of the head's eye, which small icons keep
+
+
 def goat_head(om):
     """The goat's head and neck in profile facing left, in a brown coat with
     a lighter muzzle, a yellow eye, striped horns sweeping back, a small beard
@@ -297,6 +300,6 @@ def goat_head(om):
     # One tapering tuft under the chin (two points read as fangs).
     beard = ('<path d="M9.8,27.2 C9.9,29.6 10.5,31.6 11.6,33.2 C11.8,31.2 12.3,29.2 12.6,27 Z" '
              'fill="#DCC7A0" stroke="%s" stroke-width="1" stroke-linejoin="round"/>' % INK)
-    eye = ('<circle cx="14.2" cy="20.4" r="1.7" fill="#FFD800" stroke="%s" stroke-width="0.7"/>'
-           '<rect x="13.3" y="20" width="1.8" height="0.8" fill="%s"/>' % (INK, INK))
+    eye = ('<circle cx="%g" cy="%g" r="1.7" fill="#FFD800" stroke="%s" stroke-width="0.7"/>'
+           '<rect x="13.3" y="20" width="1.8" height="0.8" fill="%s"/>' % (HEAD_EYE + (INK, INK)))
     return g["color"] + muzzle + patches + stripes + beard + g["line"] + eye

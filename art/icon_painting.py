@@ -124,14 +124,22 @@ def framed(picture, width):
     return picture
 
 
+# For each small size: the ink line's width in pixels, and the share of a
+# pixel that the horns' yellow and the ink need to take it. The smaller the
+# icon, the thinner the line and the sooner yellow wins, so that the horns
+# and the eye stay and the inner lines do not turn the head to mush.
+FIT = {16: (0.5, 0.2, 0.6), 24: (0.8, 0.25, 0.45), 32: (0.9, 0.3, 0.4)}
+
+
 def fitted(layout, size, painting, work):
     """The icon at a small `size`, pixel by pixel: each pixel is ground, ink
-    or head, whichever covers most of it (the eye and horns win sooner, being
-    the features that must not vanish), so the silhouette stays crisp; a head
-    pixel takes the painting's colour there, the ground stays the exact
-    dithered blue-violet, in a one-pixel frame."""
+    or head, whichever covers enough of it (FIT), so the silhouette stays
+    crisp; the eye keeps at least one yellow pixel; a head pixel takes the
+    painting's colour there, the ground stays the exact dithered
+    blue-violet, in a one-pixel frame."""
     k = 8
-    body = layout.svg(layout.side / size * 0.9)
+    line, enough_yellow, enough_ink = FIT[size]
+    body = layout.svg(layout.side / size * line)
     name = os.path.join(work, "app-icon-fit-%d" % size)
     black = render(body, layout.view(), size * k, name)
     white = render(shapes.ink_colour(body, "#FFFFFF"), layout.view(), size * k,
@@ -147,13 +155,17 @@ def fitted(layout, size, painting, work):
     inky = ink > 0.5
     head = ~inky & ~ground
     ink_share, head_share, yellow_share = share(inky), share(head), share(yellow & ~inky)
+    ox, oy, side = layout.view()
+    eye = (int((drawings.HEAD_EYE[0] - ox) / side * size),
+           int((drawings.HEAD_EYE[1] - oy) / side * size))
+    yellow_share[eye[1], eye[0]] = max(yellow_share[eye[1], eye[0]], enough_yellow)
     out = np.zeros((size, size, 3))
     for y in range(size):
         for x in range(size):
             cell = (slice(y * k, (y + 1) * k), slice(x * k, (x + 1) * k))
-            if yellow_share[y, x] >= 0.3:
+            if yellow_share[y, x] >= enough_yellow and (yellow[cell] & ~inky[cell]).any():
                 out[y, x] = paint[cell][yellow[cell] & ~inky[cell]].mean(axis=0)
-            elif ink_share[y, x] >= 0.4:
+            elif ink_share[y, x] >= enough_ink:
                 out[y, x] = watercolour.INK * 255
             elif head_share[y, x] >= 0.5:
                 out[y, x] = paint[cell][head[cell]].mean(axis=0)
