@@ -106,7 +106,7 @@ def painted(layout, size, work, view=None, frame=True, seed=26):
     scale = max(1, min(watercolour.SCALE, WORK // whole))
     view = (x - margin * per_pixel, y - margin * per_pixel, whole * per_pixel)
     body = layout.svg(ink, view)
-    name = os.path.join(work, "app-icon-%d" % size)
+    name = os.path.join(work, "app-icon-%d%s" % (size, "" if frame else "-bleed"))
     black = render(body, view, whole * scale, name)
     white = render(shapes.ink_colour(body, "#FFFFFF"), view, whole * scale, name + "-white")
     style = watercolour.Style(seed, pencil_angle=-60, pencil_groups=8, highlight=0.03,
@@ -117,6 +117,7 @@ def painted(layout, size, work, view=None, frame=True, seed=26):
 
 
 def framed(picture, width):
+    """`picture` in a dark frame `width` pixels wide, drawn over its edge."""
     draw = ImageDraw.Draw(picture)
     size = picture.width
     for i in range(width):

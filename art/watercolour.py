@@ -249,8 +249,8 @@ def pencil(wash, palette, label, inside, shade, style, rng):
 
 
 def card(black, white, size, paper, style):
-    """The finished card of `size` from the two renderings (each exactly
-    SCALE times `size`), on its paper colour."""
+    """The finished card of `size` from the two renderings (each the same
+    whole multiple of `size`, SCALE for a drawing), on its paper colour."""
     ink, colour, cover = separate(black, white)
     rng = np.random.default_rng(style.seed + 1000)
     h, w = ink.shape
