@@ -12,6 +12,10 @@ void PrepareSystem() {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
 }
 
+// No terminal hangs up on a Windows program.
+void StopOnHangUp() {
+}
+
 Uint32 SecondaryWindowFlags() {
     // SDL would make a window off the task bar a tool window.
     return 0;
