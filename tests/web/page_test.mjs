@@ -10,7 +10,7 @@ import puppeteer from 'puppeteer-core';
 import {spawn, execFileSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {dirname, join} from 'node:path';
 
 const [pageDir, renderBoard] = process.argv.slice(2);
 if (!pageDir || !renderBoard) {
@@ -179,8 +179,9 @@ async function waitFor(condition, timeoutMs = 5000) {
     return false;
 }
 
-const win = ['batond', 'chevred', 'Image1', 'Image2', 'flammed', 'Image1', 'batona', 'Image2',
-             'loupd', 'choud', 'Image1', 'chevrea', 'Image2', 'batond', 'chevred', 'Image1'];
+// The winning clicks, written beside the test renderer by the native build.
+const win = readFileSync(join(dirname(renderBoard), 'winning-clicks.txt'), 'latin1').split('\n')
+    .filter(name => name);
 
 async function openPage(browser, url, ratio) {
     const page = await browser.newPage();
