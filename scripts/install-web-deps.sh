@@ -4,8 +4,18 @@
 # emscripten (with its prebuilt cache), Chromium for the tests, python3 for
 # the local server, brotli for the precompressed files, and npm where the
 # machine's node lacks it.
+#
+#   scripts/install-web-deps.sh [lighthouse]
+#       lighthouse: also Lighthouse for bench/lighthouse.sh, pinned by its
+#       committed lockfile
 set -euo pipefail
 cd "$(dirname "$0")"
 extra=(emscripten chromium python3 brotli)
 command -v npm >/dev/null || extra+=(npm)
-exec ./install-deps.sh "${extra[@]}"
+./install-deps.sh "${extra[@]}"
+if [ "${1:-}" = lighthouse ]; then
+    cd ../bench/lighthouse
+    if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+        npm ci --no-audit --no-fund
+    fi
+fi

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Serves a folder on 127.0.0.1 as a static host serves the page: a file's
 precompressed twin (.br, else .gz) where the browser accepts its encoding,
-with Content-Encoding and Vary, and cache headers: the page itself, its
-service worker and its manifest are checked again at every visit, and the
-other files, whose addresses carry the build's content hash or never change,
-are kept a year.
+with Content-Encoding and Vary, and cache headers: a file whose address
+carries the build's name (?v=) is kept a year, as it never changes; any
+other (the page, its service worker, manifest and icons) is checked again at
+every visit.
 
 Usage: serve_static.py DIR [PORT]   (PORT 0 picks a free one; the address is
 printed on the first line)."""
@@ -15,9 +15,6 @@ import os
 import sys
 
 ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
-# Files that name the others: always checked again, so that a new build is
-# seen at the next visit.
-REVALIDATED = {"", "index.html", "sw.js", "manifest.webmanifest"}
 YEAR = 365 * 24 * 3600
 
 
@@ -52,11 +49,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Content-Encoding", encoding)
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("Last-Modified", self.date_time_string(os.stat(path).st_mtime))
-        name = os.path.basename(self.path.split("?")[0])
-        if name in REVALIDATED:
-            self.send_header("Cache-Control", "no-cache")
-        else:
+        if "?v=" in self.path:
             self.send_header("Cache-Control", "public, max-age=%d, immutable" % YEAR)
+        else:
+            self.send_header("Cache-Control", "no-cache")
         self.end_headers()
         return f
 

@@ -8,10 +8,14 @@
 const CACHE = 'passerive-@BUILD@';
 const FILES = @FILES@;
 
+// The script and the wasm carry the build's name in their addresses, so the
+// browser's HTTP cache can only hold this build's copy of them; the other
+// files are checked with the server (no-cache).
 self.addEventListener('install', function (event) {
-    // Straight from the server, never from the browser's HTTP cache.
     event.waitUntil(caches.open(CACHE).then(function (cache) {
-        return cache.addAll(FILES.map(function (f) { return new Request(f, {cache: 'reload'}); }));
+        return cache.addAll(FILES.map(function (f) {
+            return new Request(f, {cache: f.indexOf('?v=') < 0 ? 'no-cache' : 'default'});
+        }));
     }));
 });
 
