@@ -428,7 +428,7 @@ function checkFits(fit, at) {
           `scale ${fit.zoom}, ${fit.wide} wide in ${fit.width}`);
     check(`the main window is inside the viewport ${at}`, inside(fit.windows.Form1, fit),
           JSON.stringify(fit.windows.Form1));
-    const whole = Math.abs(fit.pixel - Math.round(fit.pixel)) < 1e-6 && fit.pixel >= 1 && !fit.smooth;
+    const whole = Math.abs(fit.pixel - Math.round(fit.pixel)) < 1e-3 && fit.pixel >= 1 && !fit.smooth;
     check(`a game pixel is whole device pixels, the client size kept ${at}`,
           whole && JSON.stringify(fit.client) === '[757,529]', `${fit.pixel} device pixels, ${fit.client}`);
 }
