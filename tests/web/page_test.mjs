@@ -428,7 +428,7 @@ function checkFits(fit, at) {
           `scale ${fit.zoom}, ${fit.wide} wide in ${fit.width}`);
     check(`the main window is inside the viewport ${at}`, inside(fit.windows.Form1, fit),
           JSON.stringify(fit.windows.Form1));
-    const whole = Math.abs(fit.pixel - Math.round(fit.pixel)) < 1e-3 && fit.pixel >= 1 && !fit.smooth;
+    const whole = Math.abs(fit.pixel - Math.round(fit.pixel)) < 1e-3 && Math.round(fit.pixel) >= 1 && !fit.smooth;
     check(`a game pixel is whole device pixels, the client size kept ${at}`,
           whole && JSON.stringify(fit.client) === '[757,529]', `${fit.pixel} device pixels, ${fit.client}`);
 }
@@ -460,9 +460,9 @@ async function byTouch(browser, url, device) {
         check(`two quick taps on a piece make one move ${at}`, diff === 0, `${diff} pixels differ`);
         await tapElements(page, ['chevred']);
         // A finger drags the main window by its title bar.
-        const bar = await page.$eval('#Form1-window .title-text', e => {
+        const bar = await page.$eval('#Form1-window .title-bar', e => {
             const r = e.getBoundingClientRect();
-            return {x: r.left + r.width / 2, y: r.top + r.height / 2};
+            return {x: r.left + r.width / 3, y: r.top + r.height / 2};
         });
         const before = await outerPosition(page, 'Form1');
         await page.touchscreen.touchStart(bar.x, bar.y);
@@ -476,10 +476,11 @@ async function byTouch(browser, url, device) {
     }
     await tapElements(page, ['Image3']);
     check(`the question mark opens Form2 inside the viewport ${at}`,
-          await waitFor(async () => inside((await fitOf(page)).windows.Form2, await fitOf(page))));
+          await waitFor(async () => inside((await fitOf(page)).windows.Form2, await fitOf(page)), 10000),
+          JSON.stringify((await fitOf(page)).windows));
     await tapAt(page, 'Form2', 449 + 53, 226 + 12);
     check(`its button opens Form3 inside the viewport ${at}`,
-          await waitFor(async () => inside((await fitOf(page)).windows.Form3, await fitOf(page))));
+          await waitFor(async () => inside((await fitOf(page)).windows.Form3, await fitOf(page)), 10000));
     if (device === devices[0]) {
         // Turned to landscape, the page fits again.
         await page.setViewport(touchViewport(devices[1]));

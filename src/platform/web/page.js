@@ -33,12 +33,13 @@ mergeInto(LibraryManager.library, {
             if (!main) return;
             const root = document.documentElement, ratio = window.devicePixelRatio || 1;
             const fit = Math.min(root.clientWidth / main.fitWidth, root.clientHeight / main.fitHeight);
+            const whole = fit * ratio >= 1;
             let scale = 1;
-            if (fit < 1) scale = fit * ratio >= 1 ? Math.floor(fit * ratio + 1e-9) / ratio : fit;
+            if (fit < 1) scale = whole ? Math.floor(fit * ratio + 1e-9) / ratio : fit;
             D.scale = scale;
             const fitted = scale !== 1;
             root.classList.toggle('fitted', fitted);
-            root.classList.toggle('smooth', scale * ratio < 1);
+            root.classList.toggle('smooth', !whole);
             const desk = D.desk(), bar = document.getElementById('taskbar');
             desk.style.transform = bar.style.transform = fitted ? 'scale(' + scale + ')' : '';
             desk.style.width = bar.style.width = fitted ? root.clientWidth / scale + 'px' : '';
