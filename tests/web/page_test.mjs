@@ -5,12 +5,13 @@
 // mark opens the information window, its button the solution window, which
 // shows the composed frame for the time elapsed; the keys replay. At a phone's
 // and a tablet's viewport, by touch, the page fits and plays the same; the
-// manifest and its icons hold; after one visit it plays offline.
+// manifest and its icons hold; after one visit it plays offline; a new build
+// never mixes with the open page's.
 //
 //   node page_test.mjs PAGE_DIR RENDER_BOARD
 import puppeteer from 'puppeteer-core';
 import {spawn, execFileSync} from 'node:child_process';
-import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 
@@ -77,6 +78,8 @@ function difference(canvas, reference) {
 // The page's own static server (precompressed files, cache headers), on a
 // port of its own choosing; stopped by its process id.
 const serveStatic = new URL('../../scripts/serve_static.py', import.meta.url).pathname;
+const webRelease = new URL('../../scripts/web_release.py', import.meta.url).pathname;
+const swTemplate = new URL('../../src/platform/web/sw.js', import.meta.url).pathname;
 function startServer(dir = pageDir) {
     const server = spawn('python3', [serveStatic, dir, '0'], {stdio: ['ignore', 'pipe', 'ignore']});
     return new Promise((resolve, reject) => {
@@ -526,7 +529,55 @@ async function manifestAndIcons(browser, url) {
 
 // After one visit the page loads and plays to a win with the server gone.
 async function offline(browser) {
-    const server = await startServer();
+    // A new build on the host: the open page stays whole on its own build while
+// the new one is fetched beside it; the next visit gets the new build alone.
+async function nextBuild(browser) {
+    const dir = join(work, 'host');
+    cpSync(pageDir, dir, {recursive: true});
+    const buildOf = () => readFileSync(join(dir, 'sw.js'), 'utf8').match(/passerive-([0-9a-f]+)/)[1];
+    const first = buildOf();
+    const server = await startServer(dir);
+    const page = await browser.newPage();
+    await page.goto(server.url, {waitUntil: 'load'});
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    const html = readFileSync(join(dir, 'index.html'), 'utf8');
+    writeFileSync(join(dir, 'index.html'), html.replace('</body>', '<p id="next-build" hidden></p>\n</body>'));
+    execFileSync('python3', [webRelease, dir, swTemplate]);
+    const next = buildOf();
+    const state = p => p.evaluate(async () => ({
+        next: !!document.getElementById('next-build'),
+        script: document.querySelector('script[src*="index.js"]').getAttribute('src'),
+        caches: await caches.keys(),
+    }));
+    await page.reload({waitUntil: 'load'});
+    await waitFor(() => windowShown(page, 'Form1'));
+    const waiting = await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update().catch(() => {});
+        for (let i = 0; i < 100 && !registration.waiting; i++) await new Promise(r => setTimeout(r, 100));
+        return !!registration.waiting;
+    });
+    const old = await state(page);
+    check('an open page stays on its build while the next one is fetched beside it',
+          first !== next && waiting && !old.next && old.script === `index.js?v=${first}` &&
+          old.caches.length === 2, JSON.stringify({first, next, waiting, ...old}));
+    await page.close();
+    const visit = await browser.newPage();
+    let now;
+    for (let i = 0; i < 10; i++) {
+        await visit.goto(server.url, {waitUntil: 'load'});
+        now = await state(visit);
+        if (now.next) break;
+        await new Promise(r => setTimeout(r, 300));
+    }
+    check('the next visit gets the new build, and the old cache is gone',
+          now.next && now.script === `index.js?v=${next}` &&
+          JSON.stringify(now.caches) === JSON.stringify([`passerive-${next}`]), JSON.stringify(now));
+    await visit.close();
+    process.kill(server.pid);
+}
+
+const server = await startServer();
     const page = await browser.newPage();
     await page.setViewport(touchViewport(devices[0]));
     await page.goto(server.url, {waitUntil: 'load'});
@@ -557,6 +608,54 @@ async function offline(browser) {
     await page.close();
 }
 
+// A new build on the host: the open page stays whole on its own build while
+// the new one is fetched beside it; the next visit gets the new build alone.
+async function nextBuild(browser) {
+    const dir = join(work, 'host');
+    cpSync(pageDir, dir, {recursive: true});
+    const buildOf = () => readFileSync(join(dir, 'sw.js'), 'utf8').match(/passerive-([0-9a-f]+)/)[1];
+    const first = buildOf();
+    const server = await startServer(dir);
+    const page = await browser.newPage();
+    await page.goto(server.url, {waitUntil: 'load'});
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    const html = readFileSync(join(dir, 'index.html'), 'utf8');
+    writeFileSync(join(dir, 'index.html'), html.replace('</body>', '<p id="next-build" hidden></p>\n</body>'));
+    execFileSync('python3', [webRelease, dir, swTemplate]);
+    const next = buildOf();
+    const state = p => p.evaluate(async () => ({
+        next: !!document.getElementById('next-build'),
+        script: document.querySelector('script[src*="index.js"]').getAttribute('src'),
+        caches: await caches.keys(),
+    }));
+    await page.reload({waitUntil: 'load'});
+    await waitFor(() => windowShown(page, 'Form1'));
+    const waiting = await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update().catch(() => {});
+        for (let i = 0; i < 100 && !registration.waiting; i++) await new Promise(r => setTimeout(r, 100));
+        return !!registration.waiting;
+    });
+    const old = await state(page);
+    check('an open page stays on its build while the next one is fetched beside it',
+          first !== next && waiting && !old.next && old.script === `index.js?v=${first}` &&
+          old.caches.length === 2, JSON.stringify({first, next, waiting, ...old}));
+    await page.close();
+    const visit = await browser.newPage();
+    let now;
+    for (let i = 0; i < 10; i++) {
+        await visit.goto(server.url, {waitUntil: 'load'});
+        now = await state(visit);
+        if (now.next) break;
+        await new Promise(r => setTimeout(r, 300));
+    }
+    check('the next visit gets the new build, and the old cache is gone',
+          now.next && now.script === `index.js?v=${next}` &&
+          JSON.stringify(now.caches) === JSON.stringify([`passerive-${next}`]), JSON.stringify(now));
+    await visit.close();
+    process.kill(server.pid);
+}
+
 const server = await startServer();
 let browser;
 try {
@@ -573,6 +672,7 @@ try {
     for (const device of devices) await byTouch(browser, server.url, device);
     await manifestAndIcons(browser, server.url);
     await offline(browser);
+    await nextBuild(browser);
 } catch (e) {
     check('the browser tests ran to the end', false, e.stack || String(e));
 } finally {
