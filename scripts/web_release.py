@@ -3,7 +3,8 @@
 a hash of its files' content, puts that name on the addresses of the script
 and the wasm (so that a host may keep them a year, and a page never loads
 another build's script), writes the service worker with that name and the
-list of the page's files, and writes a .br and a .gz beside every file.
+list of the page's files, and writes a .br and a .gz beside every file but
+the PNG icons, which are compressed already.
 Running it again on the same build changes nothing.
 
 Usage: web_release.py DIR SW_TEMPLATE"""
@@ -81,7 +82,13 @@ def main():
     version(folder, build)
     service_worker(folder, template, build)
     for name in PAGE + ["sw.js"]:
-        precompress(folder, name)
+        if name.endswith(".png"):
+            # Already compressed: a .br or .gz would only be larger.
+            for suffix in (".br", ".gz"):
+                if os.path.exists(os.path.join(folder, name + suffix)):
+                    os.remove(os.path.join(folder, name + suffix))
+        else:
+            precompress(folder, name)
     print(build)
 
 
