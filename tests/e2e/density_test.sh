@@ -38,8 +38,7 @@ read -r wx wy < <("$RENDER" centre loupd)
 [ "$(shape "$wx" "$wy")" != "$(shape 378 480)" ] ||
     fail "over the wolf and over the river the pointer looks alike"
 
-win=(batond chevred Image1 Image2 flammed Image1 batona Image2
-     loupd choud Image1 chevrea Image2 batond chevred Image1)
+mapfile -t win < "$(dirname "$RENDER")/winning-clicks.txt"
 click_elements "${win[@]}"
 board_matches win "${win[@]}"
 
