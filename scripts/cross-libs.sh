@@ -51,13 +51,16 @@ web)
 esac
 
 mkdir -p "$cache"
-# One cross build at a time on the machine (they share the unpacked sources);
-# a second caller waits and then finds its prefix ready.
-exec 9>"$cache/cross-libs.lock"
+# One build of a target's libraries at a time on the machine: a second caller
+# waits and then finds the prefix ready. The unpacked sources are shared by
+# the targets, and unpacked by one of them at a time.
+exec 9>"$cache/cross-$target.lock"
 flock 9
-
 sources=$cache/sources
-"$root/scripts/debian-source.sh" "$sources" "${packages[@]}" >&2
+(
+    flock 8
+    "$root/scripts/debian-source.sh" "$sources" "${packages[@]}" >&2
+) 8>"$cache/sources.lock"
 
 source_dir() { ls -d "$sources/$1"-[0-9]*/ | sort -V | tail -1; }
 version_of() { dpkg-parsechangelog -l "$(source_dir "$1")/debian/changelog" -S Version; }
