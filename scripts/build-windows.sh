@@ -19,7 +19,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target make_strike -j"$jobs" >/dev/null
 # A build made against another prefix starts over, so nothing of the old
 # libraries is left in its cache.
-build=build-windows
+build="build-windows"
 if [ -f "$build/CMakeCache.txt" ] &&
     ! grep -qxF "PASSERIVE_WINDOWS_PREFIX:PATH=$PASSERIVE_WINDOWS_PREFIX" "$build/CMakeCache.txt"; then
     rm -rf "$build"

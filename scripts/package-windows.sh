@@ -37,7 +37,7 @@ for candidate in "$root/src/art/assets/passerive.ico" "$root/packaging/passerive
 done
 if [ -z "$icon" ]; then
     icon=$work/Passerive.ico
-    mapfile -t pngs < <(ls "$root"/src/art/assets/icons/passerive-*.png | sort -t- -k2 -n)
+    mapfile -t pngs < <(printf "%s\n" "$root"/src/art/assets/icons/passerive-*.png | sort -V)
     convert "${pngs[@]}" "$icon"
 fi
 
