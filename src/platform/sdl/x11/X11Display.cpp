@@ -4,9 +4,7 @@
 // values of its colour map, in which we place a cube of colours.
 #include "platform/sdl/X11Display.h"
 
-#include "platform/sdl/X11Window.h"
-
-#ifdef SDL_VIDEO_DRIVER_X11
+#include "platform/sdl/x11/X11Window.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -177,5 +175,3 @@ void X11Withdraw(SDL_Window* window) {
     XWithdrawWindow(x->display, x->window, XScreenNumberOfScreen(attributes.screen));
     XFlush(x->display);
 }
-
-#endif
