@@ -10,11 +10,12 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+git -C "$root" archive --format=tar --prefix="passerive-$version/" -o "$work/source.tar" HEAD
 
 # build FOLDER TZ LOCALE UMASK: the binary packages of HEAD built in FOLDER.
 build() {
     mkdir -p "$1"
-    git -C "$root" archive --format=tar --prefix="passerive-$version/" HEAD | tar -x -C "$1"
+    tar -x -C "$1" -f "$work/source.tar"
     (cd "$1/passerive-$version" && umask "$4" &&
         TZ=$2 LC_ALL=$3 dpkg-buildpackage -b -us -uc) >"$1/build.log" 2>&1 || {
         tail -40 "$1/build.log" >&2
