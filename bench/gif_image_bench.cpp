@@ -4,6 +4,7 @@
 // milliseconds costs t / 10 per cent of one core.
 #include "art/Animation.h"
 #include "platform/drawing/Surface.h"
+#include "platform/pictures/GifComposer.h"
 #include "platform/pictures/GifImage.h"
 
 #include <benchmark/benchmark.h>
@@ -22,13 +23,14 @@ const TGIFImage& Animation() {
 // Steps round the loop as the player does: 0, 1, ..., 12, 0, ...
 void BM_AnimationStep(benchmark::State& state) {
     const TGIFImage& image = Animation();
+    TGIFComposer composer(image);
     Surface window(758, 501, clSilver);
     int k = 0;
     for (auto _ : state) {
         k = (k + 1) % image.FrameCount();
-        for (const TRect& box : image.ChangedBoxes(k)) {
+        for (const TRect& box : composer.ChangedBoxes(k)) {
             ClipScope clip(window, box.Offset(1, 0));
-            image.DrawFrame(window, 1, 0, k);
+            composer.DrawFrame(window, 1, 0, k);
         }
         benchmark::DoNotOptimize(window.Pixels().data());
     }
@@ -50,7 +52,7 @@ void BM_FindChanges(benchmark::State& state) {
     for (auto _ : state) {
         TGIFImage image;
         ReadStoredGIFImage(image, art::SolutionAnimationData());
-        benchmark::DoNotOptimize(image.ChangedBoxes(0).size());
+        benchmark::DoNotOptimize(TGIFComposer(image).ChangedBoxes(0).size());
     }
 }
 BENCHMARK(BM_FindChanges)->Unit(benchmark::kMillisecond);

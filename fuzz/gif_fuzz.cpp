@@ -3,6 +3,7 @@
 // the player's order and back to the start. The first input byte picks whether
 // the rest is a whole block or a bare stream, so that the game's own GIF makes
 // a good seed. Built and run by fuzz/run-fuzz gif, never by the ordinary build.
+#include "platform/pictures/GifComposer.h"
 #include "platform/pictures/GifImage.h"
 
 #include <cstddef>
@@ -22,8 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::runtime_error&) {
         return 0; // refusing malformed data with a reason is the expected outcome
     }
+    TGIFComposer composer(image);
     for (int k = 0; k < image.FrameCount(); ++k)
-        image.FramePicture(k);
-    if (image.FrameCount() > 0) image.FramePicture(0);
+        composer.FramePicture(k);
+    if (image.FrameCount() > 0) composer.FramePicture(0);
     return 0;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the game for the browser: build-web/index.html with its script
-# (index.js) and its wasm (index.wasm), a static page that needs no server
-# logic. The libraries come cross-built from Debian's sources (cross-libs.sh
-# web); the CMake build itself, the `web` preset, lives in build-web-cmake/.
+# (index.js) and its wasm (index.wasm), its manifest, icons and service worker,
+# each with a precompressed .br and .gz beside it: a static page that needs no
+# server logic. The libraries come cross-built from Debian's sources
+# (cross-libs.sh web); the CMake build itself, the `web` preset, lives in
+# build-web-cmake/.
 #
 #   scripts/build-web.sh            # then scripts/serve-web.sh to play
 set -euo pipefail
@@ -28,4 +30,10 @@ done
     echo "build-web: $out/index.js is older than its wasm" >&2
     exit 1
 }
-echo "build-web: $out/index.html"
+# What makes it a phone's app: the manifest and its icons, then the build's
+# name on the script's and the wasm's addresses, the service worker, and the
+# precompressed files.
+cp src/platform/web/manifest.webmanifest "$out/"
+scripts/web-icons.sh "$out"
+build=$(python3 scripts/web_release.py "$out" src/platform/web/sw.js)
+echo "build-web: $out/index.html (build $build)"

@@ -2,9 +2,20 @@
 # Installs, beside what scripts/install-deps.sh always installs, the Debian
 # packages that the browser build and its tests need, only the missing ones:
 # emscripten (with its prebuilt cache), Chromium for the tests, python3 for
-# the local server, and npm where the machine's node lacks it.
+# the local server, brotli for the precompressed files, and npm where the
+# machine's node lacks it.
+#
+#   scripts/install-web-deps.sh [lighthouse]
+#       lighthouse: also Lighthouse for bench/lighthouse.sh, pinned by its
+#       committed lockfile
 set -euo pipefail
 cd "$(dirname "$0")"
-extra=(emscripten chromium python3)
+extra=(emscripten chromium python3 brotli)
 command -v npm >/dev/null || extra+=(npm)
-exec ./install-deps.sh "${extra[@]}"
+./install-deps.sh "${extra[@]}"
+if [ "${1:-}" = lighthouse ]; then
+    cd ../bench/lighthouse
+    if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+        npm ci --no-audit --no-fund
+    fi
+fi

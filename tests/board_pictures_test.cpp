@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,18 @@ const ElementPicture BoardPictures[] = {
     {"Image3", art::QuestionMarkPicture, 32, 32},
 };
 
+// Where a graphic's own bytes start in its stored block: after the property
+// name (a length byte and "Picture.Data"), the value type, the block length and
+// the class name (a length byte and the name); a drawing's bytes follow its own
+// 4-byte length, an icon's the name at once.
+constexpr std::size_t StoredHeader = 1 + std::string_view("Picture.Data").size() + 1 + 4;
+constexpr std::size_t JpegBytesAt = StoredHeader + 1 + std::string_view("TJPEGImage").size() + 4;
+constexpr std::size_t IconBytesAt = StoredHeader + 1 + std::string_view("TIcon").size();
+
+// How many pixels of the question-mark drawing (32 x 32) its mask leaves
+// see-through.
+constexpr int QuestionMarkSeeThroughPixels = 483;
+
 TImage& ImageOf(const Board& b, const std::string& name) {
     return dynamic_cast<TImage&>(b.At(name));
 }
@@ -76,12 +90,12 @@ TEST(BoardPictures, EachElementReadsItsOwnCopyOfItsDrawing) {
         const art::Bytes block = e.block();
         // A drawing is read where its block lies in the program.
         if (const auto* jpeg = dynamic_cast<const TJPEGImage*>(g))
-            EXPECT_TRUE(jpeg->Data().data() == block.data() + 33 &&
-                        jpeg->Data().size() == block.size() - 33);
+            EXPECT_TRUE(jpeg->Data().data() == block.data() + JpegBytesAt &&
+                        jpeg->Data().size() == block.size() - JpegBytesAt);
         else
             EXPECT_TRUE(std::equal(dynamic_cast<const TIcon&>(*g).FileData().begin(),
                                    dynamic_cast<const TIcon&>(*g).FileData().end(),
-                                   block.begin() + 24, block.end()));
+                                   block.begin() + IconBytesAt, block.end()));
     }
 }
 
@@ -205,19 +219,34 @@ TEST(BoardPictures, StripsAndCutsOfTheBoardsOddSizedElements) {
     EXPECT_NE(s.Pixel(5 + 97, 364 + 30), clMaroon);
 }
 
+// Each see-through pixel of the question mark shows the window's colour, in
+// each colour the game gives the window.
 TEST(BoardPictures, TheWindowColourShowsThroughTheQuestionMark) {
-    Board b;
-    const TImage& mark = ImageOf(b, "Image3");
-    const auto& icon = dynamic_cast<const TIcon&>(*mark.Picture().Graphic());
-    for (TColor colour : {clBlue, clBlack, clLime}) {
-        b.Form().SetColor(colour);
+    const struct {
+        const char* name;
+        std::vector<std::string> clicks;
+        TColor colour;
+    } cases[] = {
+        {"in play", {}, clBlue},
+        {"lost", {"Image1"}, clBlack},
+        {"won", WinningClicks(), clLime},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board b;
+        b.Play(c.clicks);
+        const TImage& mark = ImageOf(b, "Image3");
+        const auto& icon = dynamic_cast<const TIcon&>(*mark.Picture().Graphic());
         const Surface s = Paint(b.Form());
-        int through = 0;
+        int holes = 0, through = 0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
-                if (icon.Transparent(x, y))
-                    through += s.Pixel(mark.Left() + x, mark.Top() + y) == colour;
-        EXPECT_EQ(through, 483);
+                if (icon.Transparent(x, y)) {
+                    ++holes;
+                    through += s.Pixel(mark.Left() + x, mark.Top() + y) == c.colour;
+                }
+        EXPECT_EQ(holes, QuestionMarkSeeThroughPixels);
+        EXPECT_EQ(through, holes);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -330,6 +331,28 @@ TEST_F(Animator, EachStepRepaintsItsAreaWithTheNextComposedFrame) {
             expected.FillRect(SolidRect(j).Offset(3, 2), SolidColour(j));
         EXPECT_EQ(s.Pixels(), expected.Pixels()) << "frame " << k;
     }
+}
+
+// Two controls play one image, each at its own frame: the image is shared,
+// the pictures are each control's own.
+TEST_F(Animator, TwoControlsPlayOneImageEachAtItsOwnFrame) {
+    const auto image = std::make_shared<const TGIFImage>(SolidAnimation({100, 100, 100}));
+    TRxGIFAnimator& other = form.CreateControl<TRxGIFAnimator>("RxGIFAnimator2");
+    other.SetBounds(3, 2, 1, 1);
+    animator.SetImage(image);
+    other.SetImage(image);
+    EXPECT_EQ(&animator.Image(), &other.Image());
+    animator.SetFrameIndex(1);
+    other.SetFrameIndex(2);
+    for (int turn = 0; turn < 2; ++turn)
+        for (const TRxGIFAnimator* control : {&animator, &other}) {
+            Surface s(40, 20, clBlack), expected(40, 20, clBlack);
+            control->Paint(s);
+            expected.FillRect({3, 2, 20, 10}, SolidColour(0));
+            for (int j = 1; j <= control->FrameIndex(); ++j)
+                expected.FillRect(SolidRect(j).Offset(3, 2), SolidColour(j));
+            EXPECT_EQ(s.Pixels(), expected.Pixels()) << control->Name() << ", turn " << turn;
+        }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Reading GIF streams and stored Image.Data blocks into TGIFImage, composing
-// frame pictures, and refusing malformed input.
+// frame pictures with TGIFComposer, and refusing malformed input.
 #include "platform/drawing/Surface.h"
+#include "platform/pictures/GifComposer.h"
 #include "platform/pictures/GifImage.h"
 
 #include <gif_lib.h>
@@ -144,7 +145,7 @@ TEST(GifImage, ReadsScreenColourTableFramesAndDelays) {
     EXPECT_EQ(image.Frame(0).transparentIndex, -1);
     EXPECT_EQ(image.Frame(2).transparentIndex, 3);
     EXPECT_THROW(image.Frame(3), std::out_of_range);
-    EXPECT_THROW(image.FramePicture(-1), std::out_of_range);
+    EXPECT_THROW(TGIFComposer(image).FramePicture(-1), std::out_of_range);
 }
 
 // The cache of the last composed picture must give the same pictures whatever
@@ -152,10 +153,28 @@ TEST(GifImage, ReadsScreenColourTableFramesAndDelays) {
 TEST(GifImage, ComposesEachFrameOverTheOnesBeforeInAnyOrderOfRequests) {
     TGIFImage image;
     image.LoadFromStream(Encode(4, 3, Four, ThreeFrames()));
+    TGIFComposer composer(image);
     for (const std::vector<int>& order :
          {std::vector<int>{0, 1, 2}, {2, 1, 0}, {2, 2, 0, 2}, {1, 0, 2, 1}, {0, 2, 0, 1}}) {
         for (int k : order)
-            EXPECT_EQ(image.FramePicture(k), ThreePictures()[k]) << "frame " << k;
+            EXPECT_EQ(composer.FramePicture(k), ThreePictures()[k]) << "frame " << k;
+    }
+}
+
+// The image only reads; each player's composer keeps its own last picture, so
+// two players of one image a frame apart, stepping by the changed boxes, each
+// get their own frames.
+TEST(GifImage, PlayersOfOneImageComposeEachTheirOwnFrames) {
+    TGIFImage image;
+    image.LoadFromStream(Encode(4, 3, Four, ThreeFrames()));
+    const TGIFImage& shared = image;
+    TGIFComposer first(shared), second(shared);
+    for (int turn = 0; turn < 7; ++turn) {
+        const int k = turn % 3, next = (turn + 1) % 3;
+        first.ChangedBoxes(k);
+        second.ChangedBoxes(next);
+        ASSERT_EQ(first.FramePicture(k), ThreePictures()[k]) << "turn " << turn;
+        ASSERT_EQ(second.FramePicture(next), ThreePictures()[next]) << "turn " << turn;
     }
 }
 
@@ -166,15 +185,16 @@ TEST(GifImage, StepsFromAFullScreenFrameWithoutTheFramesBefore) {
     frames.push_back(F({3, 0, 1, 1}, 0, -1, {1}));
     TGIFImage image;
     image.LoadFromStream(Encode(4, 3, Four, frames));
-    EXPECT_EQ(image.FramePicture(4), Picture({"gggr", "gggg", "gggg"}));
-    EXPECT_EQ(image.FramePicture(1), ThreePictures()[1]);
-    EXPECT_EQ(image.FramePicture(4), Picture({"gggr", "gggg", "gggg"}));
+    TGIFComposer composer(image);
+    EXPECT_EQ(composer.FramePicture(4), Picture({"gggr", "gggg", "gggg"}));
+    EXPECT_EQ(composer.FramePicture(1), ThreePictures()[1]);
+    EXPECT_EQ(composer.FramePicture(4), Picture({"gggr", "gggg", "gggg"}));
 }
 
 TEST(GifImage, UncoveredPixelsShowTheBackgroundColour) {
     TGIFImage image;
     image.LoadFromStream(Encode(3, 2, Four, {F({1, 0, 2, 1}, 0, -1, {1, 1})}, 2));
-    EXPECT_EQ(image.FramePicture(0), Picture({"grr", "ggg"}));
+    EXPECT_EQ(TGIFComposer(image).FramePicture(0), Picture({"grr", "ggg"}));
 }
 
 TEST(GifImage, ReadsInterlacedFramesInDisplayOrderWithTheirLocalTable) {
@@ -185,7 +205,8 @@ TEST(GifImage, ReadsInterlacedFramesInDisplayOrderWithTheirLocalTable) {
     const std::vector<TColor> local = {clYellow, clAqua, clFuchsia, clWhite};
     TGIFImage image;
     image.LoadFromStream(Encode(2, 9, Four, {F({0, 0, 2, 9}, 0, -1, indices, true, local)}));
-    const auto& picture = image.FramePicture(0);
+    TGIFComposer composer(image);
+    const auto& picture = composer.FramePicture(0);
     for (int y = 0; y < 9; ++y)
         EXPECT_EQ(picture[static_cast<std::size_t>(y) * 2], local[y % 4]) << "row " << y;
 }
@@ -194,7 +215,7 @@ TEST(GifImage, DrawsAComposedFrameOntoASurface) {
     TGIFImage image;
     image.LoadFromStream(Encode(4, 3, Four, ThreeFrames()));
     Surface s(6, 5, clWhite);
-    image.DrawFrame(s, 1, 2, 2);
+    TGIFComposer(image).DrawFrame(s, 1, 2, 2);
     EXPECT_EQ(s.Pixel(0, 2), clWhite);
     EXPECT_EQ(s.Pixel(2, 3), clRed);
     EXPECT_EQ(s.Pixel(1, 4), clLime);
@@ -259,7 +280,7 @@ TEST(GifImage, ReadsBothVersionsOfTheSignature) {
         std::memcpy(b.data(), signature, 6);
         TGIFImage image;
         image.LoadFromStream(b);
-        EXPECT_EQ(image.FramePicture(2), ThreePictures()[2]) << signature;
+        EXPECT_EQ(TGIFComposer(image).FramePicture(2), ThreePictures()[2]) << signature;
     }
 }
 
@@ -282,9 +303,10 @@ TEST(GifImage, DecodesAtFirstUseWhenAskedTo) {
     EXPECT_FALSE(image.Decoded());
     ASSERT_EQ(image.FrameCount(), 3);
     EXPECT_EQ(image.Delay(1), 50);
+    TGIFComposer composer(image); // a player made ready decodes nothing yet
     EXPECT_FALSE(image.Decoded());
     for (int k : {2, 0, 1})
-        EXPECT_EQ(image.FramePicture(k), ThreePictures()[static_cast<std::size_t>(k)]) << k;
+        EXPECT_EQ(composer.FramePicture(k), ThreePictures()[static_cast<std::size_t>(k)]) << k;
     EXPECT_TRUE(image.Decoded());
 
     // A fault in the compressed pixels shows only when they are decoded.
@@ -292,7 +314,7 @@ TEST(GifImage, DecodesAtFirstUseWhenAskedTo) {
     image.LoadFromStream(beyond, TGIFDecoding::AtFirstUse);
     EXPECT_EQ(image.FrameCount(), 1);
     try {
-        image.FramePicture(0);
+        TGIFComposer(image).FramePicture(0);
         ADD_FAILURE() << "an index beyond the table was drawn";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("beyond its table"), std::string::npos) << e.what();
@@ -308,17 +330,19 @@ TEST(GifImage, FindsWhatEachStepChanges) {
     const Bytes three = Encode(4, 3, Four, ThreeFrames());
     TGIFImage image;
     image.LoadFromStream(three, TGIFDecoding::AtFirstUse);
-    EXPECT_EQ(image.ChangedBoxes(1), (std::vector<TRect>{{1, 1, 2, 2}}));
-    EXPECT_EQ(image.ChangedBoxes(2), (std::vector<TRect>{{0, 2, 3, 1}}));
-    EXPECT_EQ(image.ChangedBoxes(0), (std::vector<TRect>{{0, 1, 3, 2}}));
-    EXPECT_TRUE(image.ChangedBoxes(3).empty());
+    TGIFComposer threeSteps(image);
+    EXPECT_EQ(threeSteps.ChangedBoxes(1), (std::vector<TRect>{{1, 1, 2, 2}}));
+    EXPECT_EQ(threeSteps.ChangedBoxes(2), (std::vector<TRect>{{0, 2, 3, 1}}));
+    EXPECT_EQ(threeSteps.ChangedBoxes(0), (std::vector<TRect>{{0, 1, 3, 2}}));
+    EXPECT_TRUE(threeSteps.ChangedBoxes(3).empty());
 
     image.LoadFromStream(
         Encode(2, 1, Four, {F({0, 0, 1, 1}, 0, -1, {0}), F({1, 0, 1, 1}, 0, -1, {0})}));
-    EXPECT_EQ(image.ChangedBoxes(1), (std::vector<TRect>{{1, 0, 1, 1}}));
-    EXPECT_EQ(image.ChangedBoxes(0), (std::vector<TRect>{{1, 0, 1, 1}}));
+    TGIFComposer sameColour(image);
+    EXPECT_EQ(sameColour.ChangedBoxes(1), (std::vector<TRect>{{1, 0, 1, 1}}));
+    EXPECT_EQ(sameColour.ChangedBoxes(0), (std::vector<TRect>{{1, 0, 1, 1}}));
     image.LoadFromStream(Encode(2, 1, Four, {F({0, 0, 2, 1}, 0, -1, {1, 2})}));
-    EXPECT_TRUE(image.ChangedBoxes(0).empty());
+    EXPECT_TRUE(TGIFComposer(image).ChangedBoxes(0).empty());
 }
 
 // Random frames over a larger screen, some with a transparent colour: once the
@@ -346,16 +370,15 @@ TEST(GifImage, StepsThroughTheChangedBoxesToTheSamePictures) {
                                ownTables && k >= 5 ? reversed : std::vector<TColor>()));
         }
         const Bytes gif = Encode(w, h, Four, frames, 1);
-        TGIFImage stepped;
-        stepped.LoadFromStream(gif);
+        TGIFImage image;
+        image.LoadFromStream(gif);
+        TGIFComposer stepped(image);
         std::vector<std::uint32_t> before = stepped.FramePicture(7);
         for (int turn = 0; turn < 2 * 8; ++turn) {
             const int k = turn % 8;
             const std::vector<TRect>& boxes = stepped.ChangedBoxes(k);
             const std::vector<std::uint32_t>& picture = stepped.FramePicture(k);
-            TGIFImage once;
-            once.LoadFromStream(gif);
-            ASSERT_EQ(picture, once.FramePicture(k))
+            ASSERT_EQ(picture, TGIFComposer(image).FramePicture(k))
                 << "frame " << k << ", own tables " << ownTables;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
@@ -374,7 +397,7 @@ TEST(GifImage, ReadsAStoredBlock) {
     TGIFImage image;
     ReadStoredGIFImage(image, StoredBlock(Encode(4, 3, Four, ThreeFrames())));
     ASSERT_EQ(image.FrameCount(), 3);
-    EXPECT_EQ(image.FramePicture(2), ThreePictures()[2]);
+    EXPECT_EQ(TGIFComposer(image).FramePicture(2), ThreePictures()[2]);
 
     ReadStoredGIFImage(image, StoredBlock({}));
     EXPECT_EQ(image.FrameCount(), 0);
@@ -464,8 +487,9 @@ TEST(GifImage, SurvivesRandomDamage) {
             continue;
         }
         ++accepted;
+        TGIFComposer composer(image);
         for (int k = image.FrameCount() - 1; k >= 0; --k)
-            ASSERT_EQ(image.FramePicture(k).size(),
+            ASSERT_EQ(composer.FramePicture(k).size(),
                       static_cast<std::size_t>(image.ScreenWidth()) * image.ScreenHeight());
     }
     EXPECT_GT(accepted, 0); // some damage lands in pixels and is read as such

@@ -8,27 +8,28 @@
 
 namespace {
 
-const char* const Stems[] = {"flamme", "baton", "loup", "chevre", "chou"};
-
 int CountVisible(const Board& b, const char* suffix) {
     int n = 0;
-    for (const char* stem : Stems)
+    for (std::string_view stem : PieceOrder)
         n += b.Visible(std::string(stem) + suffix);
     return n;
 }
 
 bool GameOver(const Board& b) {
-    for (const char* l : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+    for (const char* l : LossMessages)
         if (b.Visible(l)) return true;
-    return false;
+    return b.Visible(WinMessage);
 }
 
-// Invariants 1, 2, 5 and 8, which hold whether the game is over or not.
+// What holds whether the game is over or not: each piece stands in exactly one
+// of its four places; the ferryman is on exactly one side; the seat counters
+// count the pieces aboard on each side, at most two, and only on one side; the
+// crossing counter shows nbVoyages with "voyage" agreeing in number.
 void CheckAlwaysTrue(const Board& b, int clickNo) {
     SCOPED_TRACE("click " + std::to_string(clickNo));
-    for (const char* stem : Stems) {
+    for (std::string_view stem : PieceOrder) {
         int shown = 0;
-        for (const char* suffix : {"d", "pd", "pr", "a"})
+        for (const char* suffix : PlaceSuffixes)
             shown += b.Visible(std::string(stem) + suffix);
         ASSERT_EQ(shown, 1) << stem;
     }
@@ -56,15 +57,15 @@ void CheckInPlay(const Board& b) {
 
 void CheckOver(const Board& b) {
     TForm1& f = b.Form();
-    const bool won = f.Label5->Visible();
+    const bool won = b.Visible(WinMessage);
     for (TControl* c : f.Controls()) {
         const bool frozen = dynamic_cast<TImage*>(c) && c != f.Image3;
         ASSERT_EQ(c->Enabled(), !frozen) << c->Name();
     }
     ASSERT_FALSE(f.Image1->Visible() || f.Image2->Visible());
     if (won) {
-        ASSERT_FALSE(f.Label1->Visible() || f.Label2->Visible() || f.Label3->Visible() ||
-                     f.Label4->Visible());
+        for (const char* l : LossMessages)
+            ASSERT_FALSE(b.Visible(l)) << l;
         ASSERT_TRUE(f.Shape2->Visible() && f.batelinpr->Visible());
         ASSERT_EQ(f.Color(), clLime);
         ASSERT_EQ(CountVisible(b, "a"), 5);

@@ -37,8 +37,8 @@ TEST(FindComponent, GivesTheFirstMatchInCreationOrder) {
 
 TEST(FindComponent, EveryDerivedNameExists) {
     Board b;
-    for (const char* stem : {"flamme", "baton", "loup", "chevre", "chou"})
-        for (const char* suffix : {"d", "pd", "pr", "a"})
+    for (std::string_view stem : PieceOrder)
+        for (const char* suffix : PlaceSuffixes)
             EXPECT_NE(b.Form().FindComponent(std::string(stem) + suffix), nullptr);
 }
 

@@ -1,6 +1,6 @@
-// The main window as painted: outlines, pictures cut to their elements, the
-// window colour through the icons, opaque and transparent labels, and repaints
-// of only what changed matching a fresh paint.
+// The main window as painted: outlines, opaque and transparent labels, and
+// repaints of only what changed matching a fresh paint. (How pictures sit in
+// their elements is board_pictures_test.cpp's.)
 #include "platform/drawing/Text.h"
 #include "support/Board.h"
 #include "support/Golden.h"
@@ -13,13 +13,6 @@ namespace {
 
 bool SameSurface(const Surface& a, const Surface& b) {
     return a.Width() == b.Width() && a.Height() == b.Height() && a.Pixels() == b.Pixels();
-}
-
-// The picture of an image element drawn alone at its natural size onto `fill`.
-Surface PictureAlone(const TImage& image, TColor fill) {
-    Surface s(std::max(1, image.Picture().Width()), std::max(1, image.Picture().Height()), fill);
-    if (const TGraphic* g = image.Picture().Graphic()) g->Draw(s, 0, 0);
-    return s;
 }
 
 TEST(Paint, BankStripsAndBoatsHaveTheirOutlines) {
@@ -38,74 +31,6 @@ TEST(Paint, BankStripsAndBoatsHaveTheirOutlines) {
     // The boat at the start bank.
     EXPECT_EQ(s.Pixel(135, 74), clBlack);
     EXPECT_EQ(s.Pixel(250, 300), clTeal); // beside the ferryman, where no piece stands yet
-}
-
-TEST(Paint, PicturesAreCutToTheirElementsAndLeaveStripsOfWhatLiesBeneath) {
-    Board start, crossed;
-    crossed.Play({"batond", "chevred", "Image1"}); // the left arrow Image2 shows
-    struct Case {
-        const Board& board;
-        const char* name;
-        TColor beneath;
-    };
-    for (const Case& c : {Case{start, "batond", clMaroon}, Case{start, "chevred", clMaroon},
-                          Case{start, "loupd", clMaroon}, Case{crossed, "Image2", clBlue}}) {
-        SCOPED_TRACE(c.name);
-        const auto& image = dynamic_cast<const TImage&>(c.board.At(c.name));
-        ASSERT_TRUE(image.Visible());
-        const Surface s = RenderForm(c.board.Form());
-        const TRect r = image.BoundsRect();
-        const Surface alone = PictureAlone(image, c.beneath);
-        const bool drawn = image.Picture().Graphic() != nullptr;
-        // Inside the element: the picture where it reaches, else what lies beneath.
-        for (int y = r.top; y < r.Bottom(); ++y)
-            for (int x = r.left; x < r.Right(); ++x) {
-                const int px = x - r.left, py = y - r.top;
-                const bool covered = drawn && px < alone.Width() && py < alone.Height();
-                ASSERT_EQ(s.Pixel(x, y), covered ? alone.Pixel(px, py) : c.beneath)
-                    << x << ", " << y;
-            }
-        // Just outside its right and bottom edges, nothing of the picture.
-        for (int y = r.top; y < r.Bottom(); ++y)
-            ASSERT_EQ(s.Pixel(r.Right(), y), c.beneath);
-        for (int x = r.left; x < r.Right(); ++x)
-            ASSERT_EQ(s.Pixel(x, r.Bottom()), c.beneath);
-    }
-}
-
-// The pixels where the question-mark icon lets the window show through.
-std::vector<TPoint> QuestionMarkHoles(const TForm1& f) {
-    const Surface onRed = PictureAlone(*f.Image3, clRed),
-                  onGreen = PictureAlone(*f.Image3, clGreen);
-    std::vector<TPoint> holes;
-    for (int y = 0; y < std::min(onRed.Height(), f.Image3->Height()); ++y)
-        for (int x = 0; x < std::min(onRed.Width(), f.Image3->Width()); ++x)
-            if (onRed.Pixel(x, y) == clRed && onGreen.Pixel(x, y) == clGreen)
-                holes.push_back({f.Image3->Left() + x, f.Image3->Top() + y});
-    return holes;
-}
-
-TEST(Paint, TheQuestionMarkShowsTheWindowColourThroughItsMask) {
-    struct Case {
-        const char* name;
-        std::vector<std::string> clicks;
-        TColor colour;
-    };
-    const Case cases[] = {
-        {"start", {}, clBlue},
-        {"lost", {"Image1"}, clBlack},
-        {"won", WinningClicks(), clLime},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Board b;
-        b.Play(c.clicks);
-        const Surface s = RenderForm(b.Form());
-        const auto holes = QuestionMarkHoles(b.Form());
-        ASSERT_FALSE(holes.empty());
-        for (const TPoint& p : holes)
-            ASSERT_EQ(s.Pixel(p.x, p.y), c.colour) << p.x << ", " << p.y;
-    }
 }
 
 // Every pixel of an opaque label is a letter or the window's colour, even

@@ -7,8 +7,9 @@ namespace {
 
 std::vector<std::string> VisibleMessages(const Board& b) {
     std::vector<std::string> out;
-    for (const char* l : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+    for (const char* l : LossMessages)
         if (b.Visible(l)) out.push_back(l);
+    if (b.Visible(WinMessage)) out.push_back(WinMessage);
     return out;
 }
 

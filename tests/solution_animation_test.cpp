@@ -5,6 +5,7 @@
 #include "art/Pictures.h"
 #include "platform/drawing/Surface.h"
 #include "platform/drawing/Text.h"
+#include "platform/pictures/GifComposer.h"
 #include "platform/pictures/GifImage.h"
 #include "platform/pictures/StoredPicture.h"
 #include "support/Board.h"
@@ -40,6 +41,13 @@ const TGIFImage& Image() {
         return i;
     }();
     return image;
+}
+
+// The composed picture of frame k, from one player's composer; valid until the
+// next call.
+const std::vector<std::uint32_t>& FramePicture(int k) {
+    static TGIFComposer composer(Image());
+    return composer.FramePicture(k);
 }
 
 std::uint32_t Le32(std::span<const std::uint8_t> b, std::size_t at) {
@@ -167,7 +175,7 @@ TEST(SolutionAnimation, ReaderComposesEachStepAsTheFramesLaidInOrder) {
     EXPECT_EQ(image.ColorTable(), Parsed().globalTable);
     // Forwards as the player steps, then round again from the start.
     for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 5}) {
-        EXPECT_EQ(image.FramePicture(k), expected[k]) << "frame " << k;
+        EXPECT_EQ(FramePicture(k), expected[k]) << "frame " << k;
         EXPECT_EQ(image.Frame(k).place, Parsed().frames[k].place);
         EXPECT_EQ(image.Delay(k), Parsed().frames[k].control.delay);
     }
@@ -246,11 +254,11 @@ void ExpectNoForbiddenPairAloneOnABank(const Board& b, int step) {
     const bool ferrymanAtStart = b.Visible("batelinpd");
     std::set<std::string> startBank, farBank;
     for (const std::string& name : b.VisiblePieces())
-        for (std::string stem : {"flamme", "baton", "loup", "chevre", "chou"})
+        for (std::string_view stem : PieceOrder)
             if (name.starts_with(stem)) {
                 const std::string suffix = name.substr(stem.size());
-                if (suffix == "d") startBank.insert(stem);
-                if (suffix == "a") farBank.insert(stem);
+                if (suffix == "d") startBank.insert(std::string(stem));
+                if (suffix == "a") farBank.insert(std::string(stem));
             }
     const std::set<std::string>& alone = ferrymanAtStart ? farBank : startBank;
     for (auto [a, c] :
@@ -261,16 +269,15 @@ void ExpectNoForbiddenPairAloneOnABank(const Board& b, int step) {
 
 TEST(SolutionAnimation, EachStepShowsTheBoatCounterArrowAndRiverOfTheGameAtThatStep) {
     Board board;
-    const TGIFImage& image = Image();
     for (int k = 0; k < FrameCount; ++k) {
         SCOPED_TRACE("step " + std::to_string(k));
         board.Play(StepClicks[k]);
-        for (const char* lost : {"Label1", "Label2", "Label3", "Label4"})
+        for (const char* lost : LossMessages)
             ASSERT_FALSE(board.Visible(lost)) << "the solution loses at " << lost;
         ExpectNoForbiddenPairAloneOnABank(board, k);
 
-        const auto& p = image.FramePicture(k);
-        const bool won = board.Visible("Label5");
+        const auto& p = FramePicture(k);
+        const bool won = board.Visible(WinMessage);
         EXPECT_EQ(won, k == 12);
         const bool boatAtFar = board.Visible("Shape2");
 
@@ -300,7 +307,7 @@ TEST(SolutionAnimation, EachStepShowsTheBoatCounterArrowAndRiverOfTheGameAtThatS
 }
 
 TEST(SolutionAnimation, TheWonGameShowsTheWinTextOverTheGreenRiver) {
-    const auto& p = Image().FramePicture(12);
+    const auto& p = FramePicture(12);
     TRect ink;
     for (int y = 0; y < Height; ++y)
         for (int x = 113; x < 644; ++x)
@@ -313,7 +320,7 @@ TEST(SolutionAnimation, TheWonGameShowsTheWinTextOverTheGreenRiver) {
     for (int k = 0; k < 12; ++k)
         for (int y = 200; y < 246; ++y)
             for (int x = 320; x < 430; ++x)
-                ASSERT_EQ(At(Image().FramePicture(k), x, y), clBlue) << "frame " << k;
+                ASSERT_EQ(At(FramePicture(k), x, y), clBlue) << "frame " << k;
 }
 
 // Where each picture of the main window stands in the animation's frames, and
@@ -374,7 +381,7 @@ TEST(SolutionAnimation, EachStepShowsThePiecesAndBatelinWhereTheGameHasThem) {
     Board board;
     for (int k = 0; k < FrameCount; ++k) {
         board.Play(StepClicks[k]);
-        const auto& frame = Image().FramePicture(k);
+        const auto& frame = FramePicture(k);
         for (const PicturePlace& place : PicturePlaces()) {
             const double difference = MeanDifference(frame, place);
             if (board.Visible(place.name))

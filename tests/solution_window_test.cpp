@@ -5,6 +5,7 @@
 #include "game/Unit3.h"
 #include "game/app.h"
 #include "platform/headless/HeadlessDesktop.h"
+#include "platform/pictures/GifComposer.h"
 #include "platform/toolkit/Application.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,7 @@ TEST_F(SolutionWindow, EveryStepShowsTheComposedFrameUnderTheHeadingAndTheIcon) 
     form.ClearDirty();
     const TGIFImage& gif = animator().Image();
     ASSERT_EQ(gif.FrameCount(), 13);
+    TGIFComposer expected(gif); // a player of its own, to hold the window to
     Surface icon(32, 32, clBtnFace);
     if (const TGraphic* g = form.Image1->Picture().Graphic()) g->Draw(icon, 0, 0);
     const TRect heading = form.Label1->BoundsRect();
@@ -157,7 +159,7 @@ TEST_F(SolutionWindow, EveryStepShowsTheComposedFrameUnderTheHeadingAndTheIcon) 
         ASSERT_TRUE(animator().BoundsRect().Intersects(form.DirtyRect()));
         form.PaintTo(screen, form.DirtyRect());
         form.ClearDirty();
-        const auto& picture = gif.FramePicture(k);
+        const auto& picture = expected.FramePicture(k);
         int wrong = 0, headingPixels = 0;
         for (int y = 0; y < screen.Height(); ++y)
             for (int x = 0; x < screen.Width(); ++x) {

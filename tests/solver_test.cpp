@@ -9,21 +9,19 @@
 
 namespace {
 
-const char* const Stems[] = {"flamme", "baton", "loup", "chevre", "chou"};
-
 // Where everything is: one letter a piece (start or far bank) and the boat side.
 std::string Position(const Board& b) {
     std::string p;
-    for (const char* stem : Stems)
+    for (std::string_view stem : PieceOrder)
         p += b.Visible(std::string(stem) + "d") ? 'D' : 'A';
     return p + (b.Visible("batelinpd") ? 'D' : 'A');
 }
 
 bool Won(const Board& b) {
-    return b.Visible("Label5");
+    return b.Visible(WinMessage);
 }
 bool Lost(const Board& b) {
-    for (const char* l : {"Label1", "Label2", "Label3", "Label4"})
+    for (const char* l : LossMessages)
         if (b.Visible(l)) return true;
     return false;
 }
@@ -35,7 +33,7 @@ std::vector<std::vector<std::string>> Crossings(const Board& b) {
     const std::string bank = atStart ? "d" : "a";
     const std::string arrow = atStart ? "Image1" : "Image2";
     std::vector<std::string> here;
-    for (const char* stem : Stems)
+    for (std::string_view stem : PieceOrder)
         if (b.Visible(std::string(stem) + bank)) here.push_back(std::string(stem) + bank);
     std::vector<std::vector<std::string>> out = {{arrow}};
     for (std::size_t i = 0; i < here.size(); ++i) {

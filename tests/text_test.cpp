@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 TFont Font(int height, bool bold = false) {
@@ -18,36 +20,34 @@ struct ExtentCase {
     int height;
     bool bold;
     const char* text;
-    TTextSize size;
+    std::optional<int> width; // none where only the line height is checked
+    int lineHeight;
 };
 
 TEST(Text, MeasuresTextAsTheWindowsWereLaidOut) {
     const ExtentCase cases[] = {
-        {11, false, "0", {6, 13}},
-        {11, false, "voyage", {35, 13}},
-        {11, false, "", {0, 13}},
+        {11, false, "0", 6, 13},
+        {11, false, "voyage", 35, 13},
+        {11, false, "", 0, 13},
         // S'il laisse le loup avec la chèvre, le loup mange la chèvre.
-        {13,
-         false,
-         "S'il laisse le loup avec la ch\xE8vre, le loup mange la ch\xE8vre.",
-         {343, 16}},
+        {13, false, "S'il laisse le loup avec la ch\xE8vre, le loup mange la ch\xE8vre.", 343, 16},
         // Clique sur les « personnages » ... (ends in a space, which counts)
-        {13,
-         false,
-         "Clique sur les \xAB personnages \xBB pour les faire monter ou descendre du bateau. ",
-         {462, 16}},
+        {13, false,
+         "Clique sur les \xAB personnages \xBB pour les faire monter ou descendre du bateau. ", 462,
+         16},
         // Synthetic bold: one pixel more a character, plus one for the overstrike.
-        {16, true, "Voici une solution possible :", {224, 20}},
-        {19, false, "x", {0, 24}}, // width checked below; the line height is exact
-        {32, false, "x", {0, 37}},
+        {16, true, "Voici une solution possible :", 224, 20},
+        // The larger faces: only their line height is exact here.
+        {19, false, "x", std::nullopt, 24},
+        {32, false, "x", std::nullopt, 37},
     };
     for (const ExtentCase& c : cases) {
         SCOPED_TRACE(c.text);
         const TTextSize size = TextExtent(Font(c.height, c.bold), c.text);
-        if (c.size.width) {
-            EXPECT_EQ(size.width, c.size.width);
+        if (c.width) {
+            EXPECT_EQ(size.width, *c.width);
         }
-        EXPECT_EQ(size.height, c.size.height);
+        EXPECT_EQ(size.height, c.lineHeight);
     }
 }
 

@@ -17,10 +17,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The pieces, in the order in which the handlers go through them.
-constexpr std::array<std::string_view, 5> PieceOrder = {"flamme", "baton", "loup", "chevre",
-                                                        "chou"};
-
 // "voyage" and "voyages", the word after the number of crossings.
 constexpr const char* TripWord = "voyage";
 constexpr const char* TripWords = "voyages";

@@ -9,6 +9,7 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Shape.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -17,6 +18,11 @@
 extern std::int32_t placesD;
 extern std::int32_t placesR;
 extern std::int32_t nbVoyages;
+
+// The pieces, in the order in which the handlers go through them: the stems of
+// the names of each piece's elements, one at each of its four places.
+inline constexpr std::array<std::string_view, 5> PieceOrder = {"flamme", "baton", "loup", "chevre",
+                                                               "chou"};
 
 class TForm1 : public TForm {
   public:

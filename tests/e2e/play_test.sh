@@ -8,8 +8,7 @@ start_game
 
 board_matches start
 
-win=(batond chevred Image1 Image2 flammed Image1 batona Image2
-     loupd choud Image1 chevrea Image2 batond chevred Image1)
+mapfile -t win < "$(dirname "$RENDER")/winning-clicks.txt"
 click_elements "${win[@]}"
 board_matches win "${win[@]}"
 

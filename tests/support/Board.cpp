@@ -1,6 +1,8 @@
 // The test main window: a form of its own or an application's, and the clicks.
 #include "support/Board.h"
 
+#include "support/WinningClicks.h"
+
 #include <stdexcept>
 
 Board::Board() : owned_(std::make_unique<TForm1>(nullptr)), form_(owned_.get()) {
@@ -37,21 +39,14 @@ void Board::Play(const std::vector<std::string>& names) {
 
 std::vector<std::string> Board::VisiblePieces() const {
     std::vector<std::string> out;
-    for (const char* stem : {"flamme", "baton", "loup", "chevre", "chou"})
-        for (const char* suffix : {"d", "pd", "pr", "a"})
+    for (std::string_view stem : PieceOrder)
+        for (const char* suffix : PlaceSuffixes)
             if (Visible(std::string(stem) + suffix)) out.push_back(std::string(stem) + suffix);
     return out;
 }
 
 const std::vector<std::string>& WinningClicks() {
-    static const std::vector<std::string> clicks = {
-        "batond",  "chevred", "Image1", // 1: stick and goat over
-        "Image2",                       // 2: back alone
-        "flammed", "Image1",            // 3: fire over
-        "batona",  "Image2",            // 4: stick back
-        "loupd",   "choud",   "Image1", // 5: wolf and cabbage over
-        "chevrea", "Image2",            // 6: goat back
-        "batond",  "chevred", "Image1", // 7: stick and goat over
-    };
+    static const std::vector<std::string> clicks(WinningClickNames.begin(),
+                                                 WinningClickNames.end());
     return clicks;
 }

@@ -3,9 +3,19 @@
 #pragma once
 #include "game/Unit1.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
+
+// The four places of each piece (PieceOrder), as the suffixes of its
+// elements' names: the start bank, the boat at the start bank, the boat at the
+// far bank, the far bank.
+inline constexpr std::array<const char*, 4> PlaceSuffixes = {"d", "pd", "pr", "a"};
+// The messages: each of a forbidden pair left alone (fire and stick, stick and
+// wolf, wolf and goat, goat and cabbage), and the win.
+inline constexpr std::array<const char*, 4> LossMessages = {"Label1", "Label2", "Label3", "Label4"};
+inline constexpr const char* WinMessage = "Label5";
 
 class Board {
   public:

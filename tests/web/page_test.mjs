@@ -3,14 +3,17 @@
 // render of the same board (render_board) at the start, after the seven-
 // crossing win, after a loss, at device pixel ratios 1 and 2; the question
 // mark opens the information window, its button the solution window, which
-// shows the composed frame for the time elapsed; the keys replay.
+// shows the composed frame for the time elapsed; the keys replay. At a phone's
+// and a tablet's viewport, by touch, the page fits and plays the same; the
+// manifest and its icons hold; after one visit it plays offline; a new build
+// never mixes with the open page's.
 //
 //   node page_test.mjs PAGE_DIR RENDER_BOARD
 import puppeteer from 'puppeteer-core';
 import {spawn, execFileSync} from 'node:child_process';
-import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {dirname, join} from 'node:path';
 
 const [pageDir, renderBoard] = process.argv.slice(2);
 if (!pageDir || !renderBoard) {
@@ -72,17 +75,19 @@ function difference(canvas, reference) {
 
 // --- The page ---------------------------------------------------------------
 
-// The static server, on a port of its own choosing; stopped by its process id.
-function startServer() {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
-                                     '--directory', pageDir, '0'],
-                         {stdio: ['ignore', 'pipe', 'ignore']});
+// The page's own static server (precompressed files, cache headers), on a
+// port of its own choosing; stopped by its process id.
+const serveStatic = new URL('../../scripts/serve_static.py', import.meta.url).pathname;
+const webRelease = new URL('../../scripts/web_release.py', import.meta.url).pathname;
+const swTemplate = new URL('../../src/platform/web/sw.js', import.meta.url).pathname;
+function startServer(dir = pageDir) {
+    const server = spawn('python3', [serveStatic, dir, '0'], {stdio: ['ignore', 'pipe', 'ignore']});
     return new Promise((resolve, reject) => {
         let text = '';
         server.stdout.on('data', chunk => {
             text += chunk;
-            const m = text.match(/port (\d+)/);
-            if (m) resolve({pid: server.pid, url: `http://127.0.0.1:${m[1]}/`, process: server});
+            const m = text.match(/http:\/\/[0-9.:]+\//);
+            if (m) resolve({pid: server.pid, url: m[0], process: server});
         });
         server.on('exit', code => reject(new Error(`the server ended (${code})`)));
     });
@@ -179,8 +184,9 @@ async function waitFor(condition, timeoutMs = 5000) {
     return false;
 }
 
-const win = ['batond', 'chevred', 'Image1', 'Image2', 'flammed', 'Image1', 'batona', 'Image2',
-             'loupd', 'choud', 'Image1', 'chevrea', 'Image2', 'batond', 'chevred', 'Image1'];
+// The winning clicks, written beside the test renderer by the native build.
+const win = readFileSync(join(dirname(renderBoard), 'winning-clicks.txt'), 'latin1').split('\n')
+    .filter(name => name);
 
 async function openPage(browser, url, ratio) {
     const page = await browser.newPage();
@@ -364,6 +370,293 @@ async function secondaryWindows(browser, url) {
     await page.close();
 }
 
+// --- On a phone and a tablet, by touch ---------------------------------------
+
+const devices = [
+    {name: 'phone, portrait', width: 412, height: 915, ratio: 2.625},
+    {name: 'phone, landscape', width: 915, height: 412, ratio: 2.625},
+    {name: 'tablet', width: 768, height: 1024, ratio: 2},
+];
+
+function touchViewport(device) {
+    return {width: device.width, height: device.height, deviceScaleFactor: device.ratio,
+            isMobile: true, hasTouch: true};
+}
+
+// Taps client point (x, y) of a window's canvas, wherever the desktop's
+// scale puts it. Taps near the last one wait out the double-click time.
+let lastTap = {x: -1e9, y: -1e9, time: 0};
+async function tapAt(page, id, x, y) {
+    const box = await page.evaluate(name => {
+        const c = document.getElementById(name), r = c.getBoundingClientRect();
+        return {x: r.left, y: r.top, scale: r.width / c.width};
+    }, id);
+    const at = {x: box.x + (x + 0.5) * box.scale, y: box.y + (y + 0.5) * box.scale};
+    const since = Date.now() - lastTap.time;
+    if (Math.hypot(at.x - lastTap.x, at.y - lastTap.y) < 40 && since < 600)
+        await new Promise(r => setTimeout(r, 600 - since));
+    await page.touchscreen.tap(at.x, at.y);
+    lastTap = {...at, time: Date.now()};
+}
+
+async function tapElements(page, names) {
+    for (const [x, y] of centres(names)) await tapAt(page, 'Form1', x, y);
+}
+
+// How the page sits in the viewport: zoom, sideways scroll, the windows'
+// frames, and the game pixel's size in device pixels.
+async function fitOf(page) {
+    return page.evaluate(() => {
+        const rect = n => {
+            const el = document.getElementById(n + '-window');
+            const r = el.getBoundingClientRect();
+            return {left: r.left, top: r.top, right: r.right, bottom: r.bottom,
+                    shown: getComputedStyle(el).display !== 'none'};
+        };
+        const c = document.getElementById('Form1');
+        return {zoom: visualViewport.scale, wide: document.documentElement.scrollWidth,
+                scrollX: scrollX, width: innerWidth, height: innerHeight,
+                client: [c.width, c.height], pixel: c.getBoundingClientRect().width / c.width * devicePixelRatio,
+                smooth: document.documentElement.classList.contains('smooth'),
+                windows: {Form1: rect('Form1'), Form2: rect('Form2'), Form3: rect('Form3')}};
+    });
+}
+
+function inside(r, fit) {
+    return r.shown && r.left >= 0 && r.top >= 0 && r.right <= fit.width + 0.01 && r.bottom <= fit.height + 0.01;
+}
+
+function checkFits(fit, at) {
+    check(`the page fits without zoom or sideways scroll ${at}`,
+          fit.zoom === 1 && fit.wide <= fit.width && fit.scrollX === 0,
+          `scale ${fit.zoom}, ${fit.wide} wide in ${fit.width}`);
+    check(`the main window is inside the viewport ${at}`, inside(fit.windows.Form1, fit),
+          JSON.stringify(fit.windows.Form1));
+    const whole = Math.abs(fit.pixel - Math.round(fit.pixel)) < 1e-3 && Math.round(fit.pixel) >= 1 && !fit.smooth;
+    check(`a game pixel is whole device pixels, the client size kept ${at}`,
+          whole && JSON.stringify(fit.client) === '[757,529]', `${fit.pixel} device pixels, ${fit.client}`);
+}
+
+// One device: the fit, the win played by taps, a double tap, the two other
+// windows opening inside the viewport, a title bar dragged by a finger.
+async function byTouch(browser, url, device) {
+    const at = `(${device.name})`;
+    const page = await browser.newPage();
+    await page.setViewport(touchViewport(device));
+    const errors = [];
+    page.on('pageerror', e => errors.push(String(e)));
+    await page.goto(url, {waitUntil: 'load'});
+    await waitFor(() => windowShown(page, 'Form1'));
+    checkFits(await fitOf(page), at);
+
+    await tapElements(page, win);
+    let diff = await settlesTo(page, 'Form1', renderBoardAfter(win));
+    check(`won board after the seven crossings by taps ${at}`, diff === 0, `${diff} pixels differ`);
+    await tapElements(page, ['Button1']);
+    if (device === devices[0]) {
+        // Two quick taps on a piece are a click and a double-click: one move.
+        const [[x, y]] = centres(['chevred']);
+        const box = await canvasBox(page, 'Form1');
+        const scale = (await fitOf(page)).pixel / device.ratio;
+        await page.touchscreen.tap(box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale);
+        await page.touchscreen.tap(box.x + (x + 2.5) * scale, box.y + (y + 1.5) * scale);
+        diff = await settlesTo(page, 'Form1', renderBoardAfter(['chevred']));
+        check(`two quick taps on a piece make one move ${at}`, diff === 0, `${diff} pixels differ`);
+        await tapElements(page, ['chevred']);
+        // A finger drags the main window by its title bar.
+        const bar = await page.$eval('#Form1-window .title-bar', e => {
+            const r = e.getBoundingClientRect();
+            return {x: r.left + r.width / 3, y: r.top + r.height / 2};
+        });
+        const before = await outerPosition(page, 'Form1');
+        await page.touchscreen.touchStart(bar.x, bar.y);
+        await page.touchscreen.touchMove(bar.x + 20, bar.y + 30);
+        await page.touchscreen.touchMove(bar.x + 40, bar.y + 60);
+        await page.touchscreen.touchEnd();
+        const after = await outerPosition(page, 'Form1');
+        check(`a finger drags the main window by its title bar ${at}`,
+              after[1] > before[1] && inside((await fitOf(page)).windows.Form1, await fitOf(page)),
+              `${before} to ${after}`);
+    }
+    await tapElements(page, ['Image3']);
+    check(`the question mark opens Form2 inside the viewport ${at}`,
+          await waitFor(async () => inside((await fitOf(page)).windows.Form2, await fitOf(page)), 10000),
+          JSON.stringify((await fitOf(page)).windows));
+    await tapAt(page, 'Form2', 449 + 53, 226 + 12);
+    check(`its button opens Form3 inside the viewport ${at}`,
+          await waitFor(async () => inside((await fitOf(page)).windows.Form3, await fitOf(page)), 10000));
+    if (device === devices[0]) {
+        // Turned to landscape, the page fits again.
+        await page.setViewport(touchViewport(devices[1]));
+        await new Promise(r => setTimeout(r, 200));
+        const fit = await fitOf(page);
+        checkFits(fit, '(phone, turned to landscape)');
+        check('after turning, the windows are inside the viewport',
+              inside(fit.windows.Form2, fit) && inside(fit.windows.Form3, fit), JSON.stringify(fit.windows));
+    }
+    check(`no script errors ${at}`, errors.length === 0, errors.join('; '));
+    await page.close();
+}
+
+// --- Installing and playing offline -------------------------------------------
+
+async function manifestAndIcons(browser, url) {
+    const page = await browser.newPage();
+    await page.goto(url, {waitUntil: 'load'});
+    const got = await page.evaluate(async () => {
+        const link = document.querySelector('link[rel="manifest"]');
+        const manifest = await (await fetch(link.href)).json();
+        const sizes = [];
+        for (const icon of manifest.icons) {
+            const bitmap = await createImageBitmap(await (await fetch(new URL(icon.src, link.href))).blob());
+            sizes.push({declared: icon.sizes, purpose: icon.purpose || 'any',
+                        real: `${bitmap.width}x${bitmap.height}`});
+        }
+        return {manifest, sizes};
+    });
+    const m = got.manifest;
+    check('the manifest names the game, in French, standalone, with the page\'s colours and a start',
+          m.name === 'Passerive' && m.lang === 'fr' && m.display === 'standalone' &&
+          m.background_color === '#008080' && m.theme_color === '#008080' && !!m.start_url,
+          JSON.stringify(m));
+    const has = (size, purpose) => got.sizes.some(i => i.declared === size && i.real === size &&
+                                                       i.purpose.split(' ').includes(purpose));
+    check('its icons are of their stated sizes: 192, 512 and a maskable one',
+          got.sizes.every(i => i.declared === i.real) && has('192x192', 'any') && has('512x512', 'any') &&
+          got.sizes.some(i => i.purpose.includes('maskable') && i.declared === i.real),
+          JSON.stringify(got.sizes));
+    await page.close();
+}
+
+// After one visit the page loads and plays to a win with the server gone.
+async function offline(browser) {
+    // A new build on the host: the open page stays whole on its own build while
+// the new one is fetched beside it; the next visit gets the new build alone.
+async function nextBuild(browser) {
+    const dir = join(work, 'host');
+    cpSync(pageDir, dir, {recursive: true});
+    const buildOf = () => readFileSync(join(dir, 'sw.js'), 'utf8').match(/passerive-([0-9a-f]+)/)[1];
+    const first = buildOf();
+    const server = await startServer(dir);
+    const page = await browser.newPage();
+    await page.goto(server.url, {waitUntil: 'load'});
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    const html = readFileSync(join(dir, 'index.html'), 'utf8');
+    writeFileSync(join(dir, 'index.html'), html.replace('</body>', '<p id="next-build" hidden></p>\n</body>'));
+    execFileSync('python3', [webRelease, dir, swTemplate]);
+    const next = buildOf();
+    const state = p => p.evaluate(async () => ({
+        next: !!document.getElementById('next-build'),
+        script: document.querySelector('script[src*="index.js"]').getAttribute('src'),
+        caches: await caches.keys(),
+    }));
+    await page.reload({waitUntil: 'load'});
+    await waitFor(() => windowShown(page, 'Form1'));
+    const waiting = await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update().catch(() => {});
+        for (let i = 0; i < 100 && !registration.waiting; i++) await new Promise(r => setTimeout(r, 100));
+        return !!registration.waiting;
+    });
+    const old = await state(page);
+    check('an open page stays on its build while the next one is fetched beside it',
+          first !== next && waiting && !old.next && old.script === `index.js?v=${first}` &&
+          old.caches.length === 2, JSON.stringify({first, next, waiting, ...old}));
+    await page.close();
+    const visit = await browser.newPage();
+    let now;
+    for (let i = 0; i < 10; i++) {
+        await visit.goto(server.url, {waitUntil: 'load'});
+        now = await state(visit);
+        if (now.next) break;
+        await new Promise(r => setTimeout(r, 300));
+    }
+    check('the next visit gets the new build, and the old cache is gone',
+          now.next && now.script === `index.js?v=${next}` &&
+          JSON.stringify(now.caches) === JSON.stringify([`passerive-${next}`]), JSON.stringify(now));
+    await visit.close();
+    process.kill(server.pid);
+}
+
+const server = await startServer();
+    const page = await browser.newPage();
+    await page.setViewport(touchViewport(devices[0]));
+    await page.goto(server.url, {waitUntil: 'load'});
+    await waitFor(() => windowShown(page, 'Form1'));
+    const kept = await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        const names = await caches.keys();
+        return names.length === 1 ? (await (await caches.open(names[0])).keys()).length : -names.length;
+    });
+    process.kill(server.pid);
+    await new Promise(r => server.process.on('exit', r));
+    const errors = [];
+    page.on('pageerror', e => errors.push(String(e)));
+    await page.reload({waitUntil: 'load'});
+    const shown = await waitFor(() => windowShown(page, 'Form1'));
+    check('after one visit, the page loads with the network cut', shown, `${kept} files kept`);
+    if (shown) {
+        await tapElements(page, win);
+        const diff = await settlesTo(page, 'Form1', renderBoardAfter(win));
+        check('offline, it plays to the win', diff === 0, `${diff} pixels differ`);
+        await tapElements(page, ['Image3']);
+        await waitFor(() => windowShown(page, 'Form2'));
+        await tapAt(page, 'Form2', 449 + 53, 226 + 12);
+        const frame = await settlesTo(page, 'Form3', renderSolutionFrame(0), 900);
+        check('offline, the solution window shows its animation at once', frame === 0, `${frame} pixels differ`);
+    }
+    check('no script errors (offline)', errors.length === 0, errors.join('; '));
+    await page.close();
+}
+
+// A new build on the host: the open page stays whole on its own build while
+// the new one is fetched beside it; the next visit gets the new build alone.
+async function nextBuild(browser) {
+    const dir = join(work, 'host');
+    cpSync(pageDir, dir, {recursive: true});
+    const buildOf = () => readFileSync(join(dir, 'sw.js'), 'utf8').match(/passerive-([0-9a-f]+)/)[1];
+    const first = buildOf();
+    const server = await startServer(dir);
+    const page = await browser.newPage();
+    await page.goto(server.url, {waitUntil: 'load'});
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    const html = readFileSync(join(dir, 'index.html'), 'utf8');
+    writeFileSync(join(dir, 'index.html'), html.replace('</body>', '<p id="next-build" hidden></p>\n</body>'));
+    execFileSync('python3', [webRelease, dir, swTemplate]);
+    const next = buildOf();
+    const state = p => p.evaluate(async () => ({
+        next: !!document.getElementById('next-build'),
+        script: document.querySelector('script[src*="index.js"]').getAttribute('src'),
+        caches: await caches.keys(),
+    }));
+    await page.reload({waitUntil: 'load'});
+    await waitFor(() => windowShown(page, 'Form1'));
+    const waiting = await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update().catch(() => {});
+        for (let i = 0; i < 100 && !registration.waiting; i++) await new Promise(r => setTimeout(r, 100));
+        return !!registration.waiting;
+    });
+    const old = await state(page);
+    check('an open page stays on its build while the next one is fetched beside it',
+          first !== next && waiting && !old.next && old.script === `index.js?v=${first}` &&
+          old.caches.length === 2, JSON.stringify({first, next, waiting, ...old}));
+    await page.close();
+    const visit = await browser.newPage();
+    let now;
+    for (let i = 0; i < 10; i++) {
+        await visit.goto(server.url, {waitUntil: 'load'});
+        now = await state(visit);
+        if (now.next) break;
+        await new Promise(r => setTimeout(r, 300));
+    }
+    check('the next visit gets the new build, and the old cache is gone',
+          now.next && now.script === `index.js?v=${next}` &&
+          JSON.stringify(now.caches) === JSON.stringify([`passerive-${next}`]), JSON.stringify(now));
+    await visit.close();
+    process.kill(server.pid);
+}
+
 const server = await startServer();
 let browser;
 try {
@@ -377,6 +670,10 @@ try {
     });
     for (const ratio of [1, 2]) await boardAt(browser, server.url, ratio);
     await secondaryWindows(browser, server.url);
+    for (const device of devices) await byTouch(browser, server.url, device);
+    await manifestAndIcons(browser, server.url);
+    await offline(browser);
+    await nextBuild(browser);
 } catch (e) {
     check('the browser tests ran to the end', false, e.stack || String(e));
 } finally {

@@ -2,6 +2,8 @@
 // size before anything is allocated.
 #include "platform/pictures/GifImage.h"
 
+#include "platform/pictures/GifComposer.h"
+#include "platform/pictures/GifFramePixels.h"
 #include "platform/pictures/LittleEndian.h"
 #include "platform/pictures/StoredBlock.h"
 
@@ -242,35 +244,69 @@ void TGIFImage::LoadFromStream(std::span<const std::uint8_t> gif, TGIFDecoding d
     screenHeight_ = s.height;
     backgroundIndex_ = s.background;
     colorTable_ = std::move(s.global);
-    frames_ = std::move(s.frames);
-    pending_ = now || frames_.empty() ? std::span<const std::uint8_t>() : gif;
-    ResetComposing();
+    const bool none = s.frames.empty();
+    frames_ =
+        TGIFLazyFrames(std::move(s.frames), now || none ? std::span<const std::uint8_t>() : gif);
+    const std::size_t n = frames_.Count();
+    restart_.assign(n, -1);
+    for (std::size_t k = 0; k < n; ++k) {
+        const TGIFFrame& f = frames_.Layout(k);
+        const bool covers =
+            f.place == TRect{0, 0, screenWidth_, screenHeight_} && f.transparentIndex < 0;
+        restart_[k] = covers ? static_cast<int>(k) : (k > 0 ? restart_[k - 1] : -1);
+    }
 }
 
-void TGIFImage::Decode() const {
-    if (pending_.empty()) return;
+const std::vector<TGIFFrame>& TGIFLazyFrames::Decoded() const {
+    if (pending_.empty()) return frames_;
     Stream s = StreamReader(pending_, true).Read();
     // The same bytes walked again: the same frames, now with their pixels.
     if (s.frames.size() != frames_.size()) Fail("the stream changed since it was read");
     for (std::size_t k = 0; k < frames_.size(); ++k)
         frames_[k].indices = std::move(s.frames[k].indices);
     pending_ = {};
+    return frames_;
 }
 
 void TGIFImage::Clear() {
     *this = TGIFImage();
 }
 
-const TGIFFrame& TGIFImage::Layout(int k) const {
+const TGIFFrame& TGIFImage::FrameLayout(int k) const {
     if (k < 0 || k >= FrameCount())
         throw std::out_of_range("GIF image: no frame " + std::to_string(k));
-    return frames_[static_cast<std::size_t>(k)];
+    return frames_.Layout(static_cast<std::size_t>(k));
 }
 
 const TGIFFrame& TGIFImage::Frame(int k) const {
-    const TGIFFrame& frame = Layout(k);
-    Decode();
-    return frame;
+    FrameLayout(k); // checks k
+    return Frames()[static_cast<std::size_t>(k)];
+}
+
+int TGIFImage::RestartFrame(int k) const {
+    FrameLayout(k); // checks k
+    return restart_[static_cast<std::size_t>(k)];
+}
+
+TColor TGIFImage::BackgroundColor() const {
+    const auto i = static_cast<std::size_t>(backgroundIndex_);
+    return i < colorTable_.size() ? colorTable_[i] : clBlack;
+}
+
+std::vector<std::uint8_t> TGIFImage::CoveredPixels(int k) const {
+    const bool all = CoversScreen(k);
+    std::vector<std::uint8_t> covered(static_cast<std::size_t>(screenWidth_) * screenHeight_,
+                                      all ? 1 : 0);
+    if (all) return covered;
+    for (int j = 0; j <= k; ++j)
+        ForEachLaid(Frames()[static_cast<std::size_t>(j)], screenWidth_,
+                    [&](std::size_t at, std::uint8_t) { covered[at] = 1; });
+    return covered;
+}
+
+void TGIFImage::Draw(Surface& surface, int x, int y) const {
+    // A picture of its own, composed for this one drawing.
+    if (FrameCount() > 0) TGIFComposer(*this).DrawFrame(surface, x, y, 0);
 }
 
 void ReadStoredGIFImage(TGIFImage& image, std::span<const std::uint8_t> block,

@@ -1,6 +1,6 @@
 // An animated GIF held in memory: its logical screen, its global colour table and
-// its frames, each with its place and delay, read with giflib. It also composes
-// the picture of any frame the way a player of animations shows it.
+// its frames, each with its place and delay, read with giflib. Composing the
+// pictures a player shows is the composer's (GifComposer.h).
 #pragma once
 #include "platform/drawing/Color.h"
 #include "platform/drawing/Rect.h"
@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 // When the compressed pixels of a stream are decoded.
@@ -35,18 +36,48 @@ struct TGIFFrame {
     std::vector<std::uint8_t> indices;
 };
 
+// The frames of a stream: their places, delays and colour tables, read at once,
+// and their pixels, decoded either at once or from the kept stream the first
+// time they are asked for. Once read, the only change it ever goes through is
+// the one from "still to decode" to "decoded", which no caller can see but in
+// Decoded(): the store is what a const image may do lazily.
+class TGIFLazyFrames {
+  public:
+    TGIFLazyFrames() = default;
+    // `pending` is the stream to decode the pixels from, or empty if `frames`
+    // already hold them.
+    TGIFLazyFrames(std::vector<TGIFFrame> frames, std::span<const std::uint8_t> pending)
+        : frames_(std::move(frames)), pending_(pending) {}
+
+    std::size_t Count() const { return frames_.size(); }
+    // Frame k's place, delay and colours; its indices may be still to decode.
+    const TGIFFrame& Layout(std::size_t k) const { return frames_[k]; }
+    // Every frame with its pixels, decoded now if they were not yet. A fault
+    // in the compressed data throws std::runtime_error and leaves them to
+    // decode.
+    const std::vector<TGIFFrame>& Decoded() const;
+    bool IsDecoded() const { return pending_.empty(); }
+
+  private:
+    mutable std::vector<TGIFFrame> frames_;
+    mutable std::span<const std::uint8_t> pending_;
+};
+
 // The animation. Reading it is all-or-nothing: a malformed stream throws
 // std::runtime_error saying what is wrong, and leaves the image as it was.
+// Once read it does not change (its pixels may be decoded at first use, which
+// changes nothing it answers), so several players may show it at once, each
+// composing its pictures with a TGIFComposer of its own.
 //
-// Composing: the picture of frame k is frames 0 to k laid in order over the
-// logical screen, each replacing the pixels it covers except its transparent
-// ones. Every frame is left in place after it is shown (the disposal method
-// is not consulted). Pixels that no frame has covered yet show the global
-// table's background colour, or black without a global table.
+// The picture of frame k is frames 0 to k laid in order over the logical
+// screen, each replacing the pixels it covers except its transparent ones.
+// Every frame is left in place after it is shown (the disposal method is not
+// consulted). Pixels that no frame has covered yet show the global table's
+// background colour, or black without a global table.
 class TGIFImage : public TGraphic {
   public:
     // The logical screen's size limit in pixels (a guard against absurd
-    // streams; the composed picture is kept in memory). Pixel counts are 64-bit:
+    // streams; a composed picture is kept in memory). Pixel counts are 64-bit:
     // a long has 32 bits on Windows, too few for 65535 x 65535.
     static constexpr std::int64_t MaxScreenPixels = 4096 * 4096;
     // Guards of the same kind on what all the frames hold together.
@@ -60,9 +91,10 @@ class TGIFImage : public TGraphic {
     // colour tables, frames' places and delays read and every record and size
     // checked, but the compressed pixels are only stepped over; the stream is
     // kept where it lies (`gif` must outlive the image) and decoded the first
-    // time a frame's pixels are asked for (Frame, FramePicture, DrawFrame). A
-    // fault found only then (damaged compressed data, an index beyond the
-    // colour table) throws std::runtime_error from that call.
+    // time a frame's pixels are asked for (Frame, Frames, CoveredPixels, or a
+    // composer's picture). A fault found only then (damaged compressed data,
+    // an index beyond the colour table) throws std::runtime_error from that
+    // call.
     void LoadFromStream(std::span<const std::uint8_t> gif,
                         TGIFDecoding decoding = TGIFDecoding::Now);
     // Forgets every frame; the logical screen becomes 0 x 0.
@@ -77,93 +109,47 @@ class TGIFImage : public TGraphic {
     // The global colour table as 0x00RRGGBB, in index order; empty if none.
     const std::vector<TColor>& ColorTable() const { return colorTable_; }
     int BackgroundIndex() const { return backgroundIndex_; }
+    // What a pixel that no frame has covered shows.
+    TColor BackgroundColor() const;
 
-    int FrameCount() const { return static_cast<int>(frames_.size()); }
+    int FrameCount() const { return static_cast<int>(frames_.Count()); }
     // Frame k as stored, its pixels decoded. Throws std::out_of_range unless
     // 0 <= k < FrameCount().
     const TGIFFrame& Frame(int k) const;
+    // Every frame as stored, their pixels decoded.
+    const std::vector<TGIFFrame>& Frames() const { return frames_.Decoded(); }
+    // Frame k's place, delay and colours as stored, without decoding its
+    // pixels (its indices may be still empty). Throws std::out_of_range
+    // unless 0 <= k < FrameCount().
+    const TGIFFrame& FrameLayout(int k) const;
     // Frame k's delay in hundredths of a second, as stored; decodes nothing.
-    int Delay(int k) const { return Layout(k).delay; }
+    int Delay(int k) const { return FrameLayout(k).delay; }
     // Whether the frames' pixels are in memory.
-    bool Decoded() const { return pending_.empty(); }
+    bool Decoded() const { return frames_.IsDecoded(); }
 
-    // Where the picture of frame k differs from the picture before it in
-    // playing order (frame k - 1; for frame 0, the last frame): a few boxes that
-    // do not overlap and cover every pixel that changes, its colour or whether
-    // it is see-through, and few that do not. The first call decodes the frames
-    // and composes each picture once to find them. Empty for a bad k, and for
-    // an animation of one frame.
-    const std::vector<TRect>& ChangedBoxes(int k) const;
-
-    // The composed picture of frame k: ScreenWidth() x ScreenHeight() pixels
-    // as 0x00RRGGBB, row by row. The reference stays valid until the next call
-    // that composes another frame. Throws std::out_of_range for a bad k.
-    //
-    // The last composed picture is kept, so stepping to the next frame lays
-    // just that frame, and stepping back to the start restarts from the last
-    // frame at or before k that covers the whole screen opaquely; a player
-    // that steps once a frame never composes from scratch. Once the changed
-    // boxes are known, a step lays only what lies in them.
-    const std::vector<std::uint32_t>& FramePicture(int k) const;
+    // The frame from which composing frame k may start afresh: the last one
+    // at or before k that covers the screen with no transparent colour, or -1
+    // if composing must start from the background. Throws std::out_of_range
+    // for a bad k.
+    int RestartFrame(int k) const;
     // Whether every pixel of frame k's picture has been laid by some frame up to
     // k (none still shows the background).
-    bool CoversScreen(int k) const;
+    bool CoversScreen(int k) const { return RestartFrame(k) >= 0; }
     // Which pixels of frame k's picture frames 0 to k have laid (1) and which
     // are still see-through (0): never covered, or transparent in every frame
-    // that covers them. Same layout as FramePicture(k).
+    // that covers them. Row by row, a byte a pixel of the logical screen.
     std::vector<std::uint8_t> CoveredPixels(int k) const;
-    // Draws the composed picture of frame k with its top-left pixel at (x, y).
-    void DrawFrame(Surface& surface, int x, int y, int k) const;
     // Draws frame 0's picture, as any graphic draws itself.
     void Draw(Surface& surface, int x, int y) const override;
 
   private:
-    // Frame k's place and delay, whether or not its pixels are decoded.
-    const TGIFFrame& Layout(int k) const;
-    // Decodes the kept stream, if it has not been yet.
-    void Decode() const;
-    TColor BackgroundColor() const;
-
-    // Composing (GifComposing.cpp).
-    // Forgets every composed picture and works out afresh how to compose.
-    void ResetComposing();
-    // Brings the composed picture to frame k's.
-    void Compose(int k) const;
-    template <typename Pixel>
-    void ComposeInto(std::vector<Pixel>& picture, Pixel background, int k) const;
-    void FindChanges() const;
-
     int screenWidth_ = 0;
     int screenHeight_ = 0;
     int backgroundIndex_ = 0;
     std::vector<TColor> colorTable_;
-    // The frames; their indices are filled in by Decode where the decoding was
-    // put off, which changes nothing else of them.
-    mutable std::vector<TGIFFrame> frames_;
-    // The stream whose pixels are still to be decoded, or empty.
-    mutable std::span<const std::uint8_t> pending_;
-    // For each frame, the frame from which composing it starts afresh: the last
-    // one at or before it that covers the screen with no transparent colour,
-    // or -1 if composing must start from the background.
+    TGIFLazyFrames frames_;
+    // For each frame, what RestartFrame answers.
     std::vector<int> restart_;
-
-    // The composed picture of frame composedIndex_. Where every frame takes its
-    // colours from one table that also holds the background colour, it is
-    // kept as indices into that table (`palette_`), a quarter of the memory
-    // to go through at each step; colours are then worked out for the
-    // picture FramePicture is asked for, in `colours_`. Otherwise `colours_`
-    // is the composed picture itself.
-    bool indexed_ = false;
-    std::vector<TColor> palette_;
-    std::uint8_t backgroundSlot_ = 0;
-    mutable std::vector<std::uint8_t> indices_;
-    mutable std::vector<std::uint32_t> colours_;
-    mutable int composedIndex_ = -1;
-    mutable int coloursIndex_ = -1;
-
-    // What ChangedBoxes answers, found at its first call.
-    mutable std::vector<std::vector<TRect>> changes_;
-    mutable bool changesFound_ = false;
 };
 
 // Reads an animation control's stored Image.Data block into `image`: the

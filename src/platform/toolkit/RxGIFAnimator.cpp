@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <utility>
 
-TRxGIFAnimator::TRxGIFAnimator(TForm& form) : TControl(form), timers_(form.Timers()) {
+TRxGIFAnimator::TRxGIFAnimator(TForm& form)
+    : TControl(form), image_(std::make_shared<const TGIFImage>()), composer_(*image_),
+      timers_(form.Timers()) {
 }
 
 TRxGIFAnimator::~TRxGIFAnimator() {
@@ -15,8 +17,13 @@ TRxGIFAnimator::~TRxGIFAnimator() {
 }
 
 void TRxGIFAnimator::SetImage(TGIFImage image) {
+    SetImage(std::make_shared<const TGIFImage>(std::move(image)));
+}
+
+void TRxGIFAnimator::SetImage(std::shared_ptr<const TGIFImage> image) {
     StopClock();
-    image_ = std::move(image);
+    image_ = image ? std::move(image) : std::make_shared<const TGIFImage>();
+    composer_ = TGIFComposer(*image_);
     frameIndex_ = 0;
     nextDelayMs_ = FrameDelayMs(0);
     waitDueMs_.reset();
@@ -69,12 +76,12 @@ void TRxGIFAnimator::SetAutoSize(bool value) {
 
 void TRxGIFAnimator::AdjustSize() {
     if (autoSize_ && FrameCount() > 0)
-        SetBounds(Left(), Top(), image_.ScreenWidth(), image_.ScreenHeight());
+        SetBounds(Left(), Top(), image_->ScreenWidth(), image_->ScreenHeight());
 }
 
 int TRxGIFAnimator::FrameDelayMs(int index) const {
     if (FrameCount() < 2 || index < 0 || index >= FrameCount()) return 0;
-    return std::clamp(10 * image_.Delay(index), 50, 10000);
+    return std::clamp(10 * image_->Delay(index), 50, 10000);
 }
 
 void TRxGIFAnimator::StartClock() {
@@ -106,8 +113,8 @@ void TRxGIFAnimator::Step() {
     // Only the pixels the new frame changes are painted again, where the
     // picture is drawn at its own size; a scaled one is painted again whole.
     const TRect to = PictureRect();
-    if (to.width == image_.ScreenWidth() && to.height == image_.ScreenHeight()) {
-        for (const TRect& box : image_.ChangedBoxes(frameIndex_))
+    if (to.width == image_->ScreenWidth() && to.height == image_->ScreenHeight()) {
+        for (const TRect& box : composer_.ChangedBoxes(frameIndex_))
             Form().Invalidate(box.Offset(to.left, to.top).Intersect(BoundsRect()));
     } else {
         Invalidate();
@@ -119,13 +126,13 @@ void TRxGIFAnimator::Step() {
 
 TRect TRxGIFAnimator::PictureRect() const {
     if (stretch_) return BoundsRect();
-    const int w = image_.ScreenWidth(), h = image_.ScreenHeight();
+    const int w = image_->ScreenWidth(), h = image_->ScreenHeight();
     if (!center_) return {Left(), Top(), w, h};
     return {Left() + (Width() - w) / 2, Top() + (Height() - h) / 2, w, h};
 }
 
 bool TRxGIFAnimator::Opaque() const {
-    return FrameCount() > 0 && (!transparent_ || image_.CoversScreen(frameIndex_));
+    return FrameCount() > 0 && (!transparent_ || image_->CoversScreen(frameIndex_));
 }
 
 bool TRxGIFAnimator::PaintsAllOfItself() const {
@@ -138,21 +145,22 @@ void TRxGIFAnimator::Paint(Surface& surface) const {
     // The window colour shows only where an opaque picture does not reach.
     if (!transparent_ && !PaintsAllOfItself()) surface.FillRect(BoundsRect(), Form().Color());
     if (FrameCount() == 0) return;
-    if (opaque && to.width == image_.ScreenWidth() && to.height == image_.ScreenHeight()) {
-        image_.DrawFrame(surface, to.left, to.top, frameIndex_);
+    const TGIFImage& image = *image_;
+    if (opaque && to.width == image.ScreenWidth() && to.height == image.ScreenHeight()) {
+        composer_.DrawFrame(surface, to.left, to.top, frameIndex_);
         return;
     }
     // Scaled or see-through: pixel by pixel, each target pixel taking the
     // picture's pixel its centre falls on.
-    const auto& picture = image_.FramePicture(frameIndex_);
+    const auto& picture = composer_.FramePicture(frameIndex_);
     const std::vector<std::uint8_t> covered =
-        opaque ? std::vector<std::uint8_t>() : image_.CoveredPixels(frameIndex_);
+        opaque ? std::vector<std::uint8_t>() : image.CoveredPixels(frameIndex_);
     const TRect clip = surface.Clip().Intersect(to);
     for (int y = clip.top; y < clip.Bottom(); ++y) {
-        const long sy = (2L * (y - to.top) + 1) * image_.ScreenHeight() / (2L * to.height);
+        const long sy = (2L * (y - to.top) + 1) * image.ScreenHeight() / (2L * to.height);
         for (int x = clip.left; x < clip.Right(); ++x) {
-            const long sx = (2L * (x - to.left) + 1) * image_.ScreenWidth() / (2L * to.width);
-            const auto at = static_cast<std::size_t>(sy * image_.ScreenWidth() + sx);
+            const long sx = (2L * (x - to.left) + 1) * image.ScreenWidth() / (2L * to.width);
+            const auto at = static_cast<std::size_t>(sy * image.ScreenWidth() + sx);
             if (opaque || covered[at]) surface.SetPixel(x, y, picture[at]);
         }
     }

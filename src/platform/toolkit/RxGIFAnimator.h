@@ -38,11 +38,13 @@
 // Events: OnChange when the animation is replaced, OnFrameChanged when another
 // frame comes on show, OnStart and OnStop when Animate changes.
 #pragma once
+#include "platform/pictures/GifComposer.h"
 #include "platform/pictures/GifImage.h"
 #include "platform/toolkit/Control.h"
 #include "platform/toolkit/TimerQueue.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class TRxGIFAnimator : public TControl {
@@ -51,10 +53,12 @@ class TRxGIFAnimator : public TControl {
     ~TRxGIFAnimator() override;
 
     // The animation; setting it makes frame 0 current and, with AutoSize,
-    // gives the control the size of the logical screen.
-    const TGIFImage& Image() const { return image_; }
+    // gives the control the size of the logical screen. The control only reads
+    // it, so other controls may play the same one.
+    const TGIFImage& Image() const { return *image_; }
     void SetImage(TGIFImage image);
-    int FrameCount() const { return image_.FrameCount(); }
+    void SetImage(std::shared_ptr<const TGIFImage> image);
+    int FrameCount() const { return image_->FrameCount(); }
 
     // The control's clock runs on the timers its form has from the
     // application; it takes them up (or gives them back) with the form.
@@ -109,7 +113,10 @@ class TRxGIFAnimator : public TControl {
     // animation has fewer than two frames or the window has no handle.
     void Step();
 
-    TGIFImage image_;
+    std::shared_ptr<const TGIFImage> image_;
+    // This control's pictures of the image's frames: what painting, a const
+    // act for the control, keeps from one step to the next.
+    mutable TGIFComposer composer_;
     TTimerQueue* timers_ = nullptr;
     TTimerQueue::TimerId timer_ = 0;
     std::optional<std::int64_t> waitDueMs_;

@@ -32,10 +32,11 @@ std::int64_t PageClock::NowMs() const {
 
 namespace {
 
-// The desktop's double-click: the second press within half a second and two
-// pixels of the first.
+// The desktop's double-click: the second press within half a second of the
+// first and near it, as near as the page says for the kind of pointer (a
+// mouse's two pixels, a finger's width), in viewport pixels so that a scaled
+// desktop asks the same of the hand.
 constexpr double DoubleClickMs = 500;
-constexpr int DoubleClickRadius = 2;
 
 TMouseButton ButtonFor(int domButton) {
     switch (domButton) {
@@ -245,10 +246,11 @@ bool WebDesktop::PointerPressed(int button, int clientX, int clientY, double tim
     const int y = passerive_page_canvas_y(w->Index(), clientY);
     // The second press of a pair is a double-click; a third starts over.
     Press& p = lastPress_;
-    const bool again =
-        onCanvas && p.window == w && p.button == button && timeMs - p.timeMs <= DoubleClickMs &&
-        std::abs(x - p.x) <= DoubleClickRadius && std::abs(y - p.y) <= DoubleClickRadius;
-    p = {onCanvas ? w : nullptr, button, x, y, timeMs, again ? p.count + 1 : 1};
+    const int slop = passerive_page_double_click_slop();
+    const bool again = onCanvas && p.window == w && p.button == button &&
+                       timeMs - p.timeMs <= DoubleClickMs && std::abs(clientX - p.x) <= slop &&
+                       std::abs(clientY - p.y) <= slop;
+    p = {onCanvas ? w : nullptr, button, clientX, clientY, timeMs, again ? p.count + 1 : 1};
     Step([&] {
         if (app_->ActiveWindow() != w || !onCanvas) w->BringToFront();
         if (!onCanvas) return;

@@ -66,7 +66,7 @@ class WebDesktop : public IDesktop {
     // The window that took the last press, which gets the pointer until every
     // button is up again.
     WebWindow* capture_ = nullptr;
-    // The last press, for telling a double-click.
+    // The last press, for telling a double-click; (x, y) in viewport pixels.
     struct Press {
         WebWindow* window = nullptr;
         int button = -1;

@@ -28,6 +28,8 @@ void passerive_page_cursor(int index, int hand);
 int passerive_page_hit(int x, int y);
 int passerive_page_canvas_x(int index, int clientX);
 int passerive_page_canvas_y(int index, int clientY);
+// How far apart, in viewport pixels, a double-click's presses may be.
+int passerive_page_double_click_slop();
 int passerive_page_modal();
 int passerive_page_error(const char* title, int titleLength, const char* text, int textLength);
 void passerive_page_ended();

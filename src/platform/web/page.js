@@ -2,7 +2,8 @@
 // an optional title bar of our own and a canvas named after the form, exactly
 // the client size in CSS pixels. The C++ side decides everything; this only
 // builds, moves, stacks and paints elements, drags windows by their title
-// bars, and shows the error box and the end of the game.
+// bars, fits the desktop to a small screen, and shows the error box and the
+// end of the game.
 mergeInto(LibraryManager.library, {
     $PasseriveDesk: {
         windows: [],
@@ -10,6 +11,68 @@ mergeInto(LibraryManager.library, {
         iconUrl: '',
         modal: false,
         painted: false,
+        // CSS pixels to the game pixel: 1 unless the main window does not fit.
+        scale: 1,
+        // The kind of pointer that pressed last ('mouse', 'touch', 'pen').
+        pointer: 'mouse',
+        // The frame's outer size of a window, in game pixels.
+        outer: function (w) {
+            return {width: w.canvas.width + 2 * w.frame, height: w.canvas.height + 2 * w.frame + w.title};
+        },
+        // The desktop's size in game pixels: the viewport, unscaled.
+        area: function () {
+            const D = PasseriveDesk, root = document.documentElement;
+            return {width: Math.floor(root.clientWidth / D.scale), height: Math.floor(root.clientHeight / D.scale)};
+        },
+        // Where the main window's frame (its size at creation) does not fit
+        // the viewport, the desktop is scaled down until it does: by a whole
+        // number of device pixels to the game pixel while one at least fits,
+        // and smoothly below that.
+        fit: function () {
+            const D = PasseriveDesk, main = D.windows[0];
+            if (!main) return;
+            const root = document.documentElement, ratio = window.devicePixelRatio || 1;
+            const fit = Math.min(root.clientWidth / main.fitWidth, root.clientHeight / main.fitHeight);
+            const whole = fit * ratio >= 1;
+            let scale = 1;
+            if (fit < 1) scale = whole ? Math.floor(fit * ratio + 1e-9) / ratio : fit;
+            D.scale = scale;
+            const fitted = scale !== 1;
+            root.classList.toggle('fitted', fitted);
+            root.classList.toggle('smooth', !whole);
+            const desk = D.desk(), bar = document.getElementById('taskbar');
+            desk.style.transform = bar.style.transform = fitted ? 'scale(' + scale + ')' : '';
+            desk.style.width = bar.style.width = fitted ? root.clientWidth / scale + 'px' : '';
+            desk.style.height = fitted ? root.clientHeight / scale + 'px' : '';
+            for (const w of D.windows)
+                if (w) D.place(w, parseInt(w.el.style.left, 10) || 0, parseInt(w.el.style.top, 10) || 0);
+        },
+        // Puts a window at (left, top), moved into the desktop where it would
+        // stand partly outside it.
+        place: function (w, left, top) {
+            const D = PasseriveDesk, area = D.area(), size = D.outer(w);
+            if (!w.maximised) {
+                left = Math.max(0, Math.min(left, area.width - size.width));
+                top = Math.max(0, Math.min(top, area.height - size.height));
+            }
+            w.el.style.left = left + 'px';
+            w.el.style.top = top + 'px';
+        },
+        watch: function () {
+            const D = PasseriveDesk;
+            addEventListener('resize', D.fit);
+            // A change of device pixel ratio (another screen, the browser's
+            // zoom) changes what a whole device pixel is.
+            const ratio = function () {
+                matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)')
+                    .addEventListener('change', function () { D.fit(); ratio(); }, {once: true});
+            };
+            ratio();
+            document.addEventListener('pointerdown', function (e) { D.pointer = e.pointerType; }, true);
+            document.addEventListener('contextmenu', function (e) {
+                if (e.target.closest('#desktop, #taskbar')) e.preventDefault();
+            });
+        },
         text: function (ptr, len) {
             return new TextDecoder('windows-1252').decode(HEAPU8.subarray(ptr, ptr + len));
         },
@@ -26,20 +89,33 @@ mergeInto(LibraryManager.library, {
             b.setAttribute('aria-label', label);
             return b;
         },
+        // A title bar drags its window, by mouse, finger or pen.
         startDrag: function (w, e) {
             if (e.button !== 0 || e.target.closest('.caption-button') || w.maximised) return;
-            const dx = e.clientX - w.el.offsetLeft, dy = e.clientY - w.el.offsetTop;
+            const D = PasseriveDesk, bar = e.currentTarget, id = e.pointerId;
+            const dx = e.clientX / D.scale - w.el.offsetLeft, dy = e.clientY / D.scale - w.el.offsetTop;
             const move = function (m) {
-                // The title bar stays within the page: never left of it or above it.
-                w.el.style.left = Math.max(0, m.clientX - dx) + 'px';
-                w.el.style.top = Math.max(0, m.clientY - dy) + 'px';
+                if (m.pointerId !== id) return;
+                const left = Math.round(m.clientX / D.scale - dx), top = Math.round(m.clientY / D.scale - dy);
+                if (D.scale !== 1) {
+                    // On a fitted desktop the window stays whole within it.
+                    D.place(w, left, top);
+                } else {
+                    // The title bar stays within the page: never left of it or above it.
+                    w.el.style.left = Math.max(0, left) + 'px';
+                    w.el.style.top = Math.max(0, top) + 'px';
+                }
             };
-            const up = function () {
-                document.removeEventListener('mousemove', move, true);
-                document.removeEventListener('mouseup', up, true);
+            const up = function (u) {
+                if (u.pointerId !== id) return;
+                bar.removeEventListener('pointermove', move);
+                bar.removeEventListener('pointerup', up);
+                bar.removeEventListener('pointercancel', up);
             };
-            document.addEventListener('mousemove', move, true);
-            document.addEventListener('mouseup', up, true);
+            bar.setPointerCapture(id);
+            bar.addEventListener('pointermove', move);
+            bar.addEventListener('pointerup', up);
+            bar.addEventListener('pointercancel', up);
         },
     },
 
@@ -78,7 +154,8 @@ mergeInto(LibraryManager.library, {
         el.id = name + '-window';
         el.style.display = 'none';
         el.style.padding = frame + 'px';
-        const w = {el: el, name: name, caption: caption, maximised: false};
+        const w = {el: el, name: name, caption: caption, maximised: false, frame: frame, title: title,
+                   fitWidth: width + 2 * frame, fitHeight: height + 2 * frame + title};
         if (title) {
             const bar = document.createElement('div');
             bar.className = 'title-bar';
@@ -94,7 +171,7 @@ mergeInto(LibraryManager.library, {
             if (minimise) bar.appendChild(D.button(name + '-minimise', 'minimise', 'Réduire'));
             if (maximise) bar.appendChild(D.button(name + '-maximise', 'maximise', 'Agrandir'));
             if (close) bar.appendChild(D.button(name + '-close', 'close', 'Fermer'));
-            bar.addEventListener('mousedown', function (e) { D.startDrag(w, e); });
+            bar.addEventListener('pointerdown', function (e) { D.startDrag(w, e); });
             el.appendChild(bar);
             w.bar = bar;
         }
@@ -119,6 +196,12 @@ mergeInto(LibraryManager.library, {
         document.getElementById('taskbar').appendChild(task);
         w.task = task;
         _passerive_page_resize(index, width, height);
+        if (index === 0) {
+            const loading = document.getElementById('loading');
+            if (loading) loading.remove();
+            D.watch();
+            D.fit();
+        }
     },
 
     passerive_page_resize__deps: ['$PasseriveDesk'],
@@ -133,9 +216,7 @@ mergeInto(LibraryManager.library, {
 
     passerive_page_move__deps: ['$PasseriveDesk'],
     passerive_page_move: function (index, left, top) {
-        const el = PasseriveDesk.windows[index].el;
-        el.style.left = left + 'px';
-        el.style.top = top + 'px';
+        PasseriveDesk.place(PasseriveDesk.windows[index], left, top);
     },
 
     passerive_page_left__deps: ['$PasseriveDesk'],
@@ -148,12 +229,14 @@ mergeInto(LibraryManager.library, {
         return parseInt(PasseriveDesk.windows[index].el.style.top, 10) || 0;
     },
 
+    passerive_page_page_width__deps: ['$PasseriveDesk'],
     passerive_page_page_width: function () {
-        return document.documentElement.clientWidth;
+        return PasseriveDesk.area().width;
     },
 
+    passerive_page_page_height__deps: ['$PasseriveDesk'],
     passerive_page_page_height: function () {
-        return document.documentElement.clientHeight;
+        return PasseriveDesk.area().height;
     },
 
     passerive_page_set_maximised__deps: ['$PasseriveDesk'],
@@ -165,7 +248,9 @@ mergeInto(LibraryManager.library, {
 
     passerive_page_show__deps: ['$PasseriveDesk'],
     passerive_page_show: function (index, shown) {
-        PasseriveDesk.windows[index].el.style.display = shown ? 'block' : 'none';
+        const w = PasseriveDesk.windows[index];
+        w.el.style.display = shown ? 'block' : 'none';
+        if (shown) PasseriveDesk.place(w, parseInt(w.el.style.left, 10) || 0, parseInt(w.el.style.top, 10) || 0);
     },
 
     passerive_page_minimised__deps: ['$PasseriveDesk'],
@@ -215,14 +300,24 @@ mergeInto(LibraryManager.library, {
         return Number(win.dataset.window) * 2 + (el.tagName === 'CANVAS' ? 1 : 0);
     },
 
+    // A point of the viewport in a window's client pixels.
     passerive_page_canvas_x__deps: ['$PasseriveDesk'],
     passerive_page_canvas_x: function (index, clientX) {
-        return clientX - Math.round(PasseriveDesk.windows[index].canvas.getBoundingClientRect().left);
+        const left = PasseriveDesk.windows[index].canvas.getBoundingClientRect().left, scale = PasseriveDesk.scale;
+        return scale === 1 ? clientX - Math.round(left) : Math.floor((clientX - left) / scale);
     },
 
     passerive_page_canvas_y__deps: ['$PasseriveDesk'],
     passerive_page_canvas_y: function (index, clientY) {
-        return clientY - Math.round(PasseriveDesk.windows[index].canvas.getBoundingClientRect().top);
+        const top = PasseriveDesk.windows[index].canvas.getBoundingClientRect().top, scale = PasseriveDesk.scale;
+        return scale === 1 ? clientY - Math.round(top) : Math.floor((clientY - top) / scale);
+    },
+
+    // How far apart, in viewport pixels, the two presses of a double-click
+    // may be: a mouse's two pixels, or a finger's width for a finger or pen.
+    passerive_page_double_click_slop__deps: ['$PasseriveDesk'],
+    passerive_page_double_click_slop: function () {
+        return PasseriveDesk.pointer === 'mouse' ? 2 : 12;
     },
 
     passerive_page_modal__deps: ['$PasseriveDesk'],
