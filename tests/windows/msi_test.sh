@@ -73,7 +73,7 @@ PASSERIVE_LAUNCHER=$here/wine-run.sh bash "$here/../e2e/play_test.sh" "$dir/Pass
 left=$(find "$dir" -type f 2>/dev/null || true)
 [ -z "$left" ] || fail "left after removal: $left"
 [ -z "$(shortcuts)" ] || fail "the shortcut is left after removal"
-if [ -n "$(query "$entry")" ]; then
+if [ -n "$(key_of "$uninstall" 'DisplayName +REG_SZ +Passerive$')" ]; then
     fail "the installed programs' entry is left after removal"
 fi
 echo "msi: installed, played to a win and removed cleanly"
