@@ -1,6 +1,6 @@
 // What the SDL backend does through Xlib on an X11 desktop, kept apart so that
 // a build for another desktop leaves it out: the error handlers, the choice of
-// a visual on screens of 8 bits a pixel, the colours of such a window, the
+// the windows' visual, the colours of such a window, the
 // window group and the frame's handles.
 #pragma once
 #include "platform/drawing/ColourCube.h"
@@ -14,10 +14,11 @@
 // SDL starts.
 void X11WatchConnection(void (*lost)(const char* reason));
 
-// Where the screen's own visual is one that SDL cannot draw in, makes the
-// windows use an 8-bit visual with a colour map. Throws std::runtime_error,
-// with a one-line reason, where the screen has none.
-void X11UseColourMapVisual();
+// Chooses the visual of the windows: true colour at the screen's depth where
+// it has 15 bits a pixel or more, else an 8-bit visual with a colour map.
+// Throws std::runtime_error, with a one-line reason, where the screen has
+// neither.
+void X11ChooseVisual();
 
 // Gives `window`'s colour map the cube's colours and `cube` their pixel
 // values. Returns false where the display refuses them.
@@ -37,7 +38,7 @@ void X11Withdraw(SDL_Window* window);
 
 inline void X11WatchConnection(void (*)(const char*)) {
 }
-inline void X11UseColourMapVisual() {
+inline void X11ChooseVisual() {
 }
 inline bool X11AllocateColourCube(SDL_Window*, ColourCube&) {
     return false;
