@@ -41,8 +41,9 @@ done
 unset BOARD_BITS BOARD_COLOURS
 
 # SDL knows no layout for Xvfb's 8-bit true-colour visual.
+# (awk reads all of xdpyinfo's output: leaving early would break its pipe.)
 true_colour=$(xdpyinfo | awk '/visual id:/ { id = $3 } /class:/ { class = $2 }
-    /depth:/ && class == "TrueColor" && $2 == 8 { print id; exit }')
+    /depth:/ && class == "TrueColor" && $2 == 8 && !found { print id; found = 1 }')
 [ -n "$true_colour" ] || fail "the 8-bit screen offers no true-colour visual"
 code=0
 SDL_VIDEO_X11_WINDOW_VISUALID=$true_colour timeout 20 "$PROGRAM" 2>"$WORK/forced.err" || code=$?

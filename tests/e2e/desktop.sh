@@ -92,9 +92,12 @@ frame_extents() {
 }
 
 # Writes window $1's client pixels to $2 (PPM), 8 bits a channel whatever the
-# screen's: 10 bits a channel are rounded to 8 (ImageMagick's own reduction
+# screen's: more bits a channel are rounded to 8 (ImageMagick's own reduction
 # truncates, so half a step is added first).
-capture() { import -window "$1" ppm:- | convert - -evaluate Add 128 -depth 8 "$2"; }
+capture() {
+    import -window "$1" "$2"
+    [ "$(head -c 20 "$2" | sed -n 3p)" = 255 ] || mogrify -evaluate Add 128 -depth 8 "$2"
+}
 
 # The number of pixels that differ between images $1 and $2.
 pixel_difference() { compare -metric AE "$1" "$2" null: 2>&1 || true; }

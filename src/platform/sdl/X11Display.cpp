@@ -137,15 +137,17 @@ void X11ChooseVisual() {
     const int screen = DefaultScreen(display);
     const int depth = DefaultDepth(display, screen);
     const VisualID own = XVisualIDFromVisual(DefaultVisual(display, screen));
-    const VisualID chosen = depth >= 15 ? TrueColourVisual(display, screen, depth, own) : 0;
-    const VisualID fallback = chosen ? chosen : ColourMapVisual(display, screen, own);
+    // A screen of 15 bits a pixel or more without a true-colour visual is
+    // left to SDL's choice, a direct-colour one.
+    const VisualID chosen = depth >= 15 ? TrueColourVisual(display, screen, depth, own)
+                                        : ColourMapVisual(display, screen, own);
     XCloseDisplay(display);
-    if (!fallback)
+    if (!chosen && depth < 15)
         throw std::runtime_error("the X display shows " + std::to_string(depth) +
                                  " bits a pixel and offers no way of showing them that can be "
                                  "drawn in (true colour of 15 bits a pixel or more, or 8 bits "
                                  "with a colour map)");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(fallback).c_str());
+    if (chosen) SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(chosen).c_str());
 }
 
 bool X11AllocateColourCube(SDL_Window* window, ColourCube& cube) {

@@ -14,10 +14,10 @@
 // SDL starts.
 void X11WatchConnection(void (*lost)(const char* reason));
 
-// Chooses the visual of the windows: true colour at the screen's depth where
-// it has 15 bits a pixel or more, else an 8-bit visual with a colour map.
-// Throws std::runtime_error, with a one-line reason, where the screen has
-// neither.
+// Chooses the visual of the windows: on a screen of 15 bits a pixel or more,
+// true colour at its depth where it has that (SDL's choice where not), else
+// an 8-bit visual with a colour map. Throws std::runtime_error, with a
+// one-line reason, where a screen of fewer bits has none.
 void X11ChooseVisual();
 
 // Gives `window`'s colour map the cube's colours and `cube` their pixel
