@@ -24,7 +24,7 @@ void CreatePasseriveForms(TApplication& app) {
     app.CreateForm(Form3);
 }
 
-TApplicationIcon ApplicationIcon() {
+TIconImage ApplicationIcon() {
     try {
         const TIcon icon(art::MainIcon());
         return {icon.Width(), icon.Height(), icon.RgbaPixels()};

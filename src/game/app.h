@@ -3,10 +3,9 @@
 #pragma once
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Desktop.h"
+#include "platform/toolkit/IconImage.h"
 
-#include <cstdint>
 #include <string_view>
-#include <vector>
 
 // Runs the game on `desktop`; `programPath` names the program file, from which
 // the application takes its title. Returns the exit code.
@@ -16,12 +15,7 @@ int RunPasserive(IDesktop& desktop, std::string_view programPath);
 // thereby becomes the main window, then Form2 and Form3, hidden.
 void CreatePasseriveForms(TApplication& app);
 
-// The application icon MAINICON as pixels, 4 bytes (R, G, B, A) a pixel, rows
-// top-down. A window without its icon is no reason not to play, so a failure
-// to read it is only reported on standard error, and the icon is then empty.
-struct TApplicationIcon {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
-TApplicationIcon ApplicationIcon();
+// The application icon MAINICON as pixels. A window without its icon is no
+// reason not to play, so a failure to read it is only reported on standard
+// error, and the icon is then empty.
+TIconImage ApplicationIcon();

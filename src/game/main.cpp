@@ -12,13 +12,8 @@
 #include <cstdio>
 #include <exception>
 #include <string>
-#include <utility>
 
 namespace {
-
-TIconImage IconImageFrom(TApplicationIcon icon) {
-    return {icon.width, icon.height, std::move(icon.rgba)};
-}
 
 void ReportDisplayLost(const char* reason) {
     std::fprintf(stderr, "passerive: %s\n", reason);
@@ -46,7 +41,7 @@ int main(int /*argc*/, char** argv) {
     try {
         // The id that the menu entry installed with the program names.
         UseApplicationId(PASSERIVE_APP_ID);
-        desktop = CreateSdlDesktop(IconImageFrom(ApplicationIcon()));
+        desktop = CreateSdlDesktop(ApplicationIcon());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "passerive: %s\n", e.what());
         return 1;

@@ -1,19 +1,25 @@
-// The program's entry in a browser page: starts the game on the page's
-// desktop and returns; the page's events drive it from then on.
+// The program's entry in a browser page: builds the application on the page's
+// desktop, creates the windows and hands the application to the desktop to
+// drive; the page's events run it from then on.
 #include "game/app.h"
+#include "platform/toolkit/Application.h"
 #include "platform/web/WebDesktop.h"
 
-#include <utility>
-
-namespace {
-
-TWebIcon WebIconFrom(TApplicationIcon icon) {
-    return {icon.width, icon.height, std::move(icon.rgba)};
-}
-
-} // namespace
+#include <exception>
+#include <memory>
 
 int main() {
-    StartInPage(WebIconFrom(ApplicationIcon()), "passerive", CreatePasseriveForms);
+    // The program lives as long as the page: the desktop is made once, and the
+    // application goes when closing the main window has ended it.
+    static WebDesktop desktop(ApplicationIcon());
+    static std::unique_ptr<TApplication> app;
+    app = std::make_unique<TApplication>(desktop, "passerive");
+    try {
+        CreatePasseriveForms(*app);
+    } catch (const std::exception& e) {
+        app->ShowException(e);
+        return 0;
+    }
+    desktop.Begin(*app, [] { app.reset(); });
     return 0;
 }

@@ -4,8 +4,8 @@
 
 #include "platform/toolkit/Application.h"
 
-THeadlessWindow::THeadlessWindow(TApplication& app, TForm& form, TFrameInsets frame)
-    : TFormWindow(app, form), frame_(frame), outerPos_{form.designLeft, form.designTop} {
+THeadlessWindow::THeadlessWindow(IWindowHost& host, TForm& form, TFrameInsets frame)
+    : TFormWindow(host, form), frame_(frame), outerPos_{form.designLeft, form.designTop} {
 }
 
 TRect THeadlessWindow::OuterBounds() const {
@@ -31,44 +31,36 @@ void THeadlessWindow::ResizeClient(int width, int height) {
 }
 
 void THeadlessWindow::CloseRequested() {
-    App().CloseRequested(*this);
+    Host().CloseRequested(*this);
 }
 void THeadlessWindow::Activated() {
-    App().WindowActivated(*this);
+    Host().WindowActivated(*this);
 }
 void THeadlessWindow::Deactivated() {
-    App().WindowDeactivated(*this);
+    Host().WindowDeactivated(*this);
 }
 void THeadlessWindow::Minimised() {
-    App().WindowMinimised(*this);
+    Host().WindowMinimised(*this);
 }
 void THeadlessWindow::Restored() {
-    App().WindowRestored(*this);
+    Host().WindowRestored(*this);
 }
 
-void THeadlessWindow::Present() {
+Surface& THeadlessWindow::PaintTarget() {
     TForm& form = Form();
     if (screen_.Width() != form.WindowWidth() || screen_.Height() != form.WindowHeight()) {
         screen_.Resize(form.WindowWidth(), form.WindowHeight());
         form.InvalidateAll();
     }
-    if (!form.RepaintInto(screen_).IsEmpty()) ++presents_;
+    return screen_;
 }
 
-TFrameInsets THeadlessDesktop::FrameFor(TFormBorderStyle style) {
-    switch (style) {
-    case TFormBorderStyle::bsSizeable:
-        return {4, 23, 4, 4};
-    case TFormBorderStyle::bsSingle:
-        return {3, 22, 3, 3};
-    case TFormBorderStyle::bsNone:
-        break;
-    }
-    return {};
+void THeadlessWindow::Upload(const TRegion& changed) {
+    if (!changed.IsEmpty()) ++presents_;
 }
 
-std::unique_ptr<TFormWindow> THeadlessDesktop::CreateWindow(TApplication& app, TForm& form) {
-    auto window = std::make_unique<THeadlessWindow>(app, form, FrameFor(form.borderStyle));
+std::unique_ptr<TFormWindow> THeadlessDesktop::CreateWindow(IWindowHost& host, TForm& form) {
+    auto window = std::make_unique<THeadlessWindow>(host, form, ClassicFrame(form.borderStyle));
     windows.push_back(window.get());
     return window;
 }
@@ -86,7 +78,7 @@ bool THeadlessDesktop::ProcessNextEvent(std::optional<std::int64_t> deadlineMs) 
 }
 
 void THeadlessDesktop::RunUntil(std::int64_t ms) {
-    TApplication* app = windows.empty() ? nullptr : &windows.front()->App();
+    TApplication* app = windows.empty() ? nullptr : Application;
     while (app && !app->Terminated()) {
         const auto due = app->NextDueMs();
         if (!due || *due > ms) break;

@@ -7,20 +7,16 @@
 #include "platform/headless/ManualClock.h"
 #include "platform/toolkit/Desktop.h"
 #include "platform/toolkit/FormWindow.h"
+#include "platform/toolkit/WindowFrame.h"
 
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
-// The frame a desktop draws around a client area, in pixels.
-struct TFrameInsets {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
-
 class THeadlessWindow : public TFormWindow {
   public:
-    THeadlessWindow(TApplication& app, TForm& form, TFrameInsets frame);
+    THeadlessWindow(IWindowHost& host, TForm& form, TFrameInsets frame);
 
     TRect OuterBounds() const override;
     void MoveOuterTo(int left, int top) override;
@@ -28,7 +24,6 @@ class THeadlessWindow : public TFormWindow {
     void SetShown(bool shown) override;
     bool Shown() const override { return shown_; }
     void BringToFront() override;
-    void Present() override;
 
     // The player's side, reported to the application as a desktop would:
     // dragging the frame, resizing the client area, the close button, clicking
@@ -45,6 +40,10 @@ class THeadlessWindow : public TFormWindow {
     const Surface& Screen() const { return screen_; }
     int Presents() const { return presents_; }
 
+  protected:
+    Surface& PaintTarget() override;
+    void Upload(const TRegion& changed) override;
+
   private:
     TFrameInsets frame_;
     TPoint outerPos_;
@@ -53,21 +52,18 @@ class THeadlessWindow : public TFormWindow {
     int presents_ = 0;
 };
 
+// The windows get the classic frames.
 class THeadlessDesktop : public IDesktop {
   public:
-    // The frames this desktop draws: a sizing frame of 4 pixels with a title
-    // bar of 19, a fixed frame of 3 with the same title bar, none for a window
-    // without border.
-    static TFrameInsets FrameFor(TFormBorderStyle style);
-
     ManualClock& ManualTime() { return clock_; }
     // Moves the clock to `ms` (absolute) the way the loop would get there: to
     // each due time of the application's timers in turn, running the timers
-    // due, then to `ms`. Nothing is painted. The application is the one this
-    // desktop's windows belong to; without windows only the clock moves.
+    // due, then to `ms`. Nothing is painted. The application is the
+    // program's, once this desktop has made windows for it; before, only the
+    // clock moves.
     void RunUntil(std::int64_t ms);
     const IClock& Clock() const override { return clock_; }
-    std::unique_ptr<TFormWindow> CreateWindow(TApplication& app, TForm& form) override;
+    std::unique_ptr<TFormWindow> CreateWindow(IWindowHost& host, TForm& form) override;
     // Runs the next scripted event; with none waiting, a deadline moves the
     // clock there (the wait), and without one the script is over.
     bool ProcessNextEvent(std::optional<std::int64_t> deadlineMs) override;

@@ -7,7 +7,6 @@
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/X11Display.h"
-#include "platform/toolkit/Application.h"
 
 #include <climits>
 #include <cstdlib>
@@ -119,9 +118,7 @@ SdlDesktop::SdlDesktop(TIconImage icon) : iconImage_(std::move(icon)) {
     SDL_EventState(SDL_TEXTEDITING, SDL_IGNORE);
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-    if (iconImage_.width > 0 && iconImage_.height > 0 &&
-        iconImage_.rgba.size() >=
-            static_cast<std::size_t>(iconImage_.width) * iconImage_.height * 4)
+    if (iconImage_.Usable())
         icon_ = SDL_CreateRGBSurfaceWithFormatFrom(iconImage_.rgba.data(), iconImage_.width,
                                                    iconImage_.height, 32, iconImage_.width * 4,
                                                    SDL_PIXELFORMAT_RGBA32);
@@ -134,9 +131,8 @@ SdlDesktop::~SdlDesktop() {
     SDL_Quit();
 }
 
-std::unique_ptr<TFormWindow> SdlDesktop::CreateWindow(TApplication& app, TForm& form) {
-    app_ = &app;
-    auto window = std::make_unique<SdlWindow>(app, form, *this, main_);
+std::unique_ptr<TFormWindow> SdlDesktop::CreateWindow(IWindowHost& host, TForm& form) {
+    auto window = std::make_unique<SdlWindow>(host, form, *this, main_);
     if (!main_) main_ = window.get();
     windows_[window->Id()] = window.get();
     return window;
@@ -158,7 +154,7 @@ void SdlDesktop::SetCursor(TCursor cursor) {
     if (c) SDL_SetCursor(c);
 }
 
-void SdlDesktop::NoteFrame(const SdlFrame& frame) {
+void SdlDesktop::NoteFrame(const TFrameInsets& frame) {
     if (frame.top > 0) frame_ = frame;
 }
 
@@ -188,7 +184,7 @@ void SdlDesktop::Dispatch(const SDL_Event& e) {
     case SDL_QUIT:
         // The session ends or the program was asked to stop: as a close
         // request to the main window.
-        if (main_) main_->App().CloseRequested(*main_);
+        if (main_) main_->Host().CloseRequested(*main_);
         break;
     case SDL_WINDOWEVENT:
         if (SdlWindow* w = WindowFor(e.window.windowID)) w->HandleWindowEvent(e.window);

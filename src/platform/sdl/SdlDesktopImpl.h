@@ -20,7 +20,7 @@ class SdlDesktop : public IDesktop {
     ~SdlDesktop() override;
 
     const IClock& Clock() const override { return clock_; }
-    std::unique_ptr<TFormWindow> CreateWindow(TApplication& app, TForm& form) override;
+    std::unique_ptr<TFormWindow> CreateWindow(IWindowHost& host, TForm& form) override;
     bool ProcessNextEvent(std::optional<std::int64_t> deadlineMs) override;
     bool ShowErrorBox(const std::string& title, const std::string& text) override;
 
@@ -29,8 +29,8 @@ class SdlDesktop : public IDesktop {
     void SetCursor(TCursor cursor);
     // The frame the window manager put around a shown window with a title
     // bar, or none before one was shown.
-    SdlFrame TypicalFrame() const { return frame_; }
-    void NoteFrame(const SdlFrame& frame);
+    TFrameInsets TypicalFrame() const { return frame_; }
+    void NoteFrame(const TFrameInsets& frame);
     void WindowGone(SdlWindow* window);
 
   private:
@@ -45,6 +45,5 @@ class SdlDesktop : public IDesktop {
     TCursor cursor_ = TCursor::crDefault;
     std::map<Uint32, SdlWindow*> windows_;
     SdlWindow* main_ = nullptr;
-    TApplication* app_ = nullptr;
-    SdlFrame frame_;
+    TFrameInsets frame_;
 };

@@ -7,7 +7,6 @@
 #include "platform/sdl/SdlDesktopImpl.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/X11Display.h"
-#include "platform/toolkit/Application.h"
 
 #include <cstdint>
 #include <cstring>
@@ -77,8 +76,8 @@ TShiftState ShiftFor(Uint16 mod) {
 
 } // namespace
 
-SdlWindow::SdlWindow(TApplication& app, TForm& form, SdlDesktop& desktop, SdlWindow* groupLeader)
-    : TFormWindow(app, form), desktop_(desktop) {
+SdlWindow::SdlWindow(IWindowHost& host, TForm& form, SdlDesktop& desktop, SdlWindow* groupLeader)
+    : TFormWindow(host, form), desktop_(desktop) {
     window_ = SDL_CreateWindow(Utf8FromWindows1252(form.caption).c_str(), form.designLeft,
                                form.designTop, form.clientWidth, form.clientHeight,
                                WindowFlags(form, groupLeader == nullptr));
@@ -109,8 +108,8 @@ bool SdlWindow::UndoResize(int width, int height) {
     return true;
 }
 
-SdlFrame SdlWindow::FrameBorders() const {
-    SdlFrame b;
+TFrameInsets SdlWindow::FrameBorders() const {
+    TFrameInsets b;
     if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0) return {};
     return b;
 }
@@ -121,7 +120,7 @@ TRect SdlWindow::OuterBounds() const {
     SDL_GetWindowSize(window_, &w, &h);
     // A window that has never been on the screen has no frame yet; it will get
     // one like the main window's, unless it has no border at all.
-    const SdlFrame b = FrameKnown() ? FrameBorders() : desktop_.TypicalFrame();
+    const TFrameInsets b = FrameKnown() ? FrameBorders() : desktop_.TypicalFrame();
     return {x - b.left, y - b.top, b.left + w + b.right, b.top + h + b.bottom};
 }
 
@@ -129,13 +128,13 @@ void SdlWindow::MoveOuterTo(int left, int top) {
     if (!FrameKnown()) {
         // The frame is only known once the window is on the screen: place it
         // by the main window's frame until then.
-        const SdlFrame b = desktop_.TypicalFrame();
+        const TFrameInsets b = desktop_.TypicalFrame();
         SDL_SetWindowPosition(window_, left + b.left, top + b.top);
         return;
     }
     const TRect outer = OuterBounds();
     if (outer.left == left && outer.top == top) return;
-    const SdlFrame b = FrameBorders();
+    const TFrameInsets b = FrameBorders();
     SDL_SetWindowPosition(window_, left + b.left, top + b.top);
 }
 
@@ -172,29 +171,29 @@ void SdlWindow::BringToFront() {
     SDL_RaiseWindow(window_);
 }
 
-void SdlWindow::Present() {
-    TForm& form = Form();
-    if (UseFramebuffer()) {
-        const TRegion dirty = form.RepaintInto(pixels_);
-        framebuffer_->Put(fullUpdate_ ? TRegion(pixels_.Bounds()).Rects() : dirty.Rects());
-        fullUpdate_ = false;
-    } else {
-        SDL_Surface* target = SDL_GetWindowSurface(window_);
-        if (!target)
-            throw std::runtime_error(std::string("cannot draw in a window (") + SDL_GetError() +
-                                     ")");
-        if (UsePixelsOf(target)) form.InvalidateAll();
-        const TRegion dirty = form.RepaintInto(pixels_);
-        CopyToWindow(target, fullUpdate_ ? TRegion(pixels_.Bounds()) : dirty);
-        fullUpdate_ = false;
-    }
-    // A handler or a timer may have shown, hidden, enabled or disabled what
-    // lies under a resting pointer, or scrolled it away: its shape follows.
-    if (SDL_GetMouseFocus() == window_) {
-        int x = 0, y = 0;
-        SDL_GetMouseState(&x, &y);
-        UpdateCursor(x, y);
-    }
+Surface& SdlWindow::PaintTarget() {
+    target_ = nullptr;
+    if (UseFramebuffer()) return pixels_;
+    target_ = SDL_GetWindowSurface(window_);
+    if (!target_)
+        throw std::runtime_error(std::string("cannot draw in a window (") + SDL_GetError() + ")");
+    if (UsePixelsOf(target_)) Form().InvalidateAll();
+    return pixels_;
+}
+
+void SdlWindow::Upload(const TRegion& changed) {
+    if (target_)
+        CopyToWindow(target_, fullUpdate_ ? TRegion(pixels_.Bounds()) : changed);
+    else
+        framebuffer_->Put(fullUpdate_ ? TRegion(pixels_.Bounds()).Rects() : changed.Rects());
+    fullUpdate_ = false;
+}
+
+std::optional<TPoint> SdlWindow::RestingPointer() const {
+    if (SDL_GetMouseFocus() != window_) return std::nullopt;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    return TPoint{x, y};
 }
 
 // Where the X server shares memory with us, the form paints into pixels that
@@ -292,7 +291,7 @@ void SdlWindow::ConvertTo(SDL_Surface* target, const TRect& r) {
 void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
     case SDL_WINDOWEVENT_CLOSE:
-        App().CloseRequested(*this);
+        Host().CloseRequested(*this);
         break;
     case SDL_WINDOWEVENT_SHOWN:
         // Another program put a hidden window on the screen (activating a
@@ -301,16 +300,16 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
         if (!shown_) TakeOffScreen();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        App().WindowActivated(*this);
+        Host().WindowActivated(*this);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        App().WindowDeactivated(*this);
+        Host().WindowDeactivated(*this);
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
-        App().WindowMinimised(*this);
+        Host().WindowMinimised(*this);
         break;
     case SDL_WINDOWEVENT_RESTORED:
-        App().WindowRestored(*this);
+        Host().WindowRestored(*this);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         if (UndoResize(e.data1, e.data2)) break;
@@ -358,6 +357,6 @@ void SdlWindow::HandleWheel(const SDL_MouseWheelEvent& e) {
     if (notches != 0) Form().MouseWheel(notches);
 }
 
-void SdlWindow::UpdateCursor(int x, int y) {
-    desktop_.SetCursor(Form().CursorAt(x, y));
+void SdlWindow::ShowPointer(TCursor cursor) {
+    desktop_.SetCursor(cursor);
 }

@@ -7,6 +7,7 @@
 #include "platform/drawing/Surface.h"
 #include "platform/sdl/X11Framebuffer.h"
 #include "platform/toolkit/FormWindow.h"
+#include "platform/toolkit/WindowFrame.h"
 
 #include <SDL.h>
 
@@ -16,16 +17,11 @@
 
 class SdlDesktop;
 
-// The frame a window manager puts around a client area, in pixels.
-struct SdlFrame {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
-
 class SdlWindow : public TFormWindow {
   public:
     // Makes the window, hidden. `groupLeader` is the main window, or nullptr
     // for the main window itself.
-    SdlWindow(TApplication& app, TForm& form, SdlDesktop& desktop, SdlWindow* groupLeader);
+    SdlWindow(IWindowHost& host, TForm& form, SdlDesktop& desktop, SdlWindow* groupLeader);
     ~SdlWindow() override;
 
     SDL_Window* Handle() const { return window_; }
@@ -37,7 +33,6 @@ class SdlWindow : public TFormWindow {
     void SetShown(bool shown) override;
     bool Shown() const override { return shown_; }
     void BringToFront() override;
-    void Present() override;
 
     // Desktop events for this window.
     void HandleWindowEvent(const SDL_WindowEvent& e);
@@ -46,10 +41,17 @@ class SdlWindow : public TFormWindow {
     void HandleKey(const SDL_KeyboardEvent& e);
     void HandleWheel(const SDL_MouseWheelEvent& e);
     // Sets the pointer shape for client point (x, y).
-    void UpdateCursor(int x, int y);
+    void UpdateCursor(int x, int y) { UpdatePointerAt(x, y); }
+
+  protected:
+    Surface& PaintTarget() override;
+    void Upload(const TRegion& changed) override;
+    std::optional<TPoint> RestingPointer() const override;
+    void ShowPointer(TCursor cursor) override;
 
   private:
-    SdlFrame FrameBorders() const;
+    // The frame the window manager put around the window.
+    TFrameInsets FrameBorders() const;
     // A window of fixed size that is not maximised goes back to its size;
     // true when it had another.
     bool UndoResize(int width, int height);
@@ -71,6 +73,8 @@ class SdlWindow : public TFormWindow {
     bool noFramebuffer_ = false;
     Surface pixels_;
     bool fullUpdate_ = false;
+    // SDL's window buffer, where it is the way to the screen.
+    SDL_Surface* target_ = nullptr;
     // The rectangles of the last copy, kept to spare an allocation each time.
     std::vector<SDL_Rect> rects_;
     // The colours of a window of 8 bits a pixel, once it has been drawn in.

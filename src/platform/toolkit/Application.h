@@ -32,7 +32,7 @@ TPoint MainFormCenter(const TRect& main, int width, int height);
 // wait for its next event, or Start, then HandleInput for each input event,
 // RunDueTimers when NextDueMs comes, PaintDirty after either, and Finish, for a
 // backend that cannot block (a browser page).
-class TApplication : public IFormHost {
+class TApplication : public IFormHost, public IWindowHost {
   public:
     // The application becomes the program's `Application` until it goes.
     TApplication(IDesktop& desktop, std::string_view programPath);
@@ -83,11 +83,11 @@ class TApplication : public IFormHost {
     void HideForm(TForm& form) override;
 
     // What the desktop reports of the player's doing.
-    void CloseRequested(TFormWindow& w);
-    void WindowActivated(TFormWindow& w);
-    void WindowDeactivated(TFormWindow& w);
-    void WindowMinimised(TFormWindow& w);
-    void WindowRestored(TFormWindow& w);
+    void CloseRequested(TFormWindow& w) override;
+    void WindowActivated(TFormWindow& w) override;
+    void WindowDeactivated(TFormWindow& w) override;
+    void WindowMinimised(TFormWindow& w) override;
+    void WindowRestored(TFormWindow& w) override;
 
     TFormWindow* ActiveWindow() const { return active_; }
     // The program's shown windows, bottom first, as far as it knows their order.

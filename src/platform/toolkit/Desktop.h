@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-class TApplication;
+class IWindowHost;
 class TForm;
 class TFormWindow;
 
@@ -21,7 +21,8 @@ class IDesktop {
 
     // Makes the desktop window of a newly created form, still hidden. The
     // first window made is the main window; the others belong to its group.
-    virtual std::unique_ptr<TFormWindow> CreateWindow(TApplication& app, TForm& form) = 0;
+    // The window reports what the player does to it to `host`.
+    virtual std::unique_ptr<TFormWindow> CreateWindow(IWindowHost& host, TForm& form) = 0;
 
     // Waits until an event comes or the clock reaches `deadlineMs` (forever
     // without one), then handles at most one event. Returns false when no event

@@ -1,22 +1,39 @@
 // The desktop window behind a form. The rules of showing, hiding, closing and
 // minimising, and the placement state they need, live in the application; a
 // window only offers the few primitives below, and each backend reports what
-// the player did straight to the application.
+// the player did to the window's host.
 #pragma once
 #include "platform/drawing/Rect.h"
+#include "platform/drawing/Region.h"
+#include "platform/drawing/Surface.h"
 #include "platform/toolkit/Form.h"
+#include "platform/toolkit/Input.h"
 
-class TApplication;
+#include <optional>
+
+class TFormWindow;
+
+// Who hears what the player did to a window: the application. The mirror of
+// IFormHost, which hears what a form asks of its window.
+class IWindowHost {
+  public:
+    virtual ~IWindowHost() = default;
+    virtual void CloseRequested(TFormWindow& w) = 0;
+    virtual void WindowActivated(TFormWindow& w) = 0;
+    virtual void WindowDeactivated(TFormWindow& w) = 0;
+    virtual void WindowMinimised(TFormWindow& w) = 0;
+    virtual void WindowRestored(TFormWindow& w) = 0;
+};
 
 class TFormWindow {
   public:
-    TFormWindow(TApplication& app, TForm& form) : app_(app), form_(form) {}
+    TFormWindow(IWindowHost& host, TForm& form) : host_(host), form_(form) {}
     virtual ~TFormWindow() = default;
     TFormWindow(const TFormWindow&) = delete;
     TFormWindow& operator=(const TFormWindow&) = delete;
 
     TForm& Form() const { return form_; }
-    TApplication& App() const { return app_; }
+    IWindowHost& Host() const { return host_; }
 
     // Outer bounds are in screen pixels, frame and title bar included; a
     // window never shown reports where and how large it would be, by the
@@ -31,11 +48,28 @@ class TFormWindow {
     virtual bool Shown() const = 0;
     // Brings the window to the top of the desktop's order and activates it.
     virtual void BringToFront() = 0;
-    // Repaints whatever of the form needs it and presents it; a pointer resting
-    // over the window takes the shape of what now lies under it.
-    virtual void Present() = 0;
+    // Repaints whatever of the form needs it into the window's pixels, hands
+    // what changed to the backend to show, then gives a pointer resting over
+    // the window the shape of what now lies under it: a handler or a timer
+    // may have shown, hidden, enabled or disabled it, or scrolled it away.
+    void Present();
+
+  protected:
+    // The pixels the form paints into, at the form's size. Where they are new
+    // (or were changed behind the form's back), the backend invalidates the
+    // whole form first.
+    virtual Surface& PaintTarget() = 0;
+    // Shows the `changed` part of the pixels (or more, where the backend
+    // knows the screen missed more) on the screen.
+    virtual void Upload(const TRegion& changed) = 0;
+    // Where the pointer rests over the client area, if it does.
+    virtual std::optional<TPoint> RestingPointer() const { return std::nullopt; }
+    // Gives the pointer over this window `cursor`'s shape.
+    virtual void ShowPointer(TCursor /*cursor*/) {}
+    // The pointer at client point (x, y) takes the shape of what lies there.
+    void UpdatePointerAt(int x, int y) { ShowPointer(form_.CursorAt(x, y)); }
 
   private:
-    TApplication& app_;
+    IWindowHost& host_;
     TForm& form_;
 };

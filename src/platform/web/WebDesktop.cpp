@@ -110,7 +110,7 @@ EM_BOOL OnTitleButton(int, const EmscriptenMouseEvent*, void* data) {
 }
 
 void RequestClose(WebWindow& w) {
-    w.App().CloseRequested(w);
+    w.Host().CloseRequested(w);
 }
 
 EM_BOOL OnClose(int, const EmscriptenMouseEvent*, void* data) {
@@ -135,11 +135,9 @@ void ListenToTitleBar(WebWindow& w) {
 
 } // namespace
 
-WebDesktop::WebDesktop(TWebIcon icon) {
+WebDesktop::WebDesktop(TIconImage icon) {
     TheDesktop = this;
-    if (icon.width > 0 && icon.height > 0 &&
-        icon.rgba.size() >= static_cast<std::size_t>(icon.width) * icon.height * 4)
-        passerive_page_setup(icon.rgba.data(), icon.width, icon.height);
+    if (icon.Usable()) passerive_page_setup(icon.rgba.data(), icon.width, icon.height);
     Listen();
 }
 
@@ -162,9 +160,8 @@ void WebDesktop::Listen() {
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnFocus);
 }
 
-std::unique_ptr<TFormWindow> WebDesktop::CreateWindow(TApplication& app, TForm& form) {
-    app_ = &app;
-    auto window = std::make_unique<WebWindow>(app, form, *this, static_cast<int>(windows_.size()));
+std::unique_ptr<TFormWindow> WebDesktop::CreateWindow(IWindowHost& host, TForm& form) {
+    auto window = std::make_unique<WebWindow>(host, form, *this, static_cast<int>(windows_.size()));
     if (windows_.empty())
         passerive_page_title(form.caption.data(), static_cast<int>(form.caption.size()));
     windows_.push_back(window.get());
@@ -215,6 +212,7 @@ void WebDesktop::FinishStep() {
         if (timeout_) emscripten_clear_timeout(timeout_);
         timeout_ = 0;
         if (ended_) ended_();
+        passerive_page_ended();
         return;
     }
     for (WebWindow* w : windows_)
@@ -321,24 +319,5 @@ void WebDesktop::PageFocus(bool focused) {
         } else if (!app_->ActiveWindow() && !app_->WindowOrder().empty()) {
             app_->WindowOrder().back()->BringToFront();
         }
-    });
-}
-
-void StartInPage(TWebIcon icon, std::string_view programPath,
-                 const std::function<void(TApplication&)>& createForms) {
-    // The program lives as long as the page; both are made once.
-    static std::unique_ptr<WebDesktop> desktop;
-    static std::unique_ptr<TApplication> app;
-    desktop = std::make_unique<WebDesktop>(std::move(icon));
-    app = std::make_unique<TApplication>(*desktop, programPath);
-    try {
-        createForms(*app);
-    } catch (const std::exception& e) {
-        app->ShowException(e);
-        return;
-    }
-    desktop->Begin(*app, [] {
-        app.reset();
-        passerive_page_ended();
     });
 }

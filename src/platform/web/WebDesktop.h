@@ -4,28 +4,14 @@
 // to the browser until the next callback.
 #pragma once
 #include "platform/toolkit/Desktop.h"
+#include "platform/toolkit/IconImage.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 class WebWindow;
-
-// The application icon as pixels, 4 bytes (R, G, B, A) a pixel, rows top-down.
-struct TWebIcon {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
-// Starts the program in the page and returns: makes the desktop and the
-// application (titled after `programPath`), lets `createForms` create the
-// windows, shows the main window, and leaves the rest to the page's events and
-// timers. Closing the main window ends the program and the page says so.
-void StartInPage(TWebIcon icon, std::string_view programPath,
-                 const std::function<void(TApplication&)>& createForms);
 
 class PageClock : public IClock {
   public:
@@ -34,11 +20,12 @@ class PageClock : public IClock {
 
 class WebDesktop : public IDesktop {
   public:
-    explicit WebDesktop(TWebIcon icon);
+    // `icon`, if usable, becomes the page's.
+    explicit WebDesktop(TIconImage icon);
     ~WebDesktop() override;
 
     const IClock& Clock() const override { return clock_; }
-    std::unique_ptr<TFormWindow> CreateWindow(TApplication& app, TForm& form) override;
+    std::unique_ptr<TFormWindow> CreateWindow(IWindowHost& host, TForm& form) override;
     // The page hands over events through callbacks; nothing here ever waits.
     bool ProcessNextEvent(std::optional<std::int64_t> deadlineMs) override;
     bool ShowErrorBox(const std::string& title, const std::string& text) override;
@@ -58,6 +45,10 @@ class WebDesktop : public IDesktop {
     void PageFocus(bool focused);
     WebWindow* Window(int index) const;
 
+    // Drives `app`, made on this desktop with its forms created: shows the
+    // main window and returns, leaving the rest to the page's events and
+    // timers. Once closing the main window has ended the program, `ended` is
+    // called (the application may go then) and the page says so.
     void Begin(TApplication& app, std::function<void()> ended);
 
   private:

@@ -2,7 +2,6 @@
 // part that changed goes to the canvas, as R, G, B, A bytes.
 #include "platform/web/WebWindow.h"
 
-#include "platform/toolkit/Application.h"
 #include "platform/web/WebDesktop.h"
 #include "platform/web/WebPage.h"
 
@@ -23,18 +22,22 @@ std::string NameInPage(const TForm& form, int index) {
 
 } // namespace
 
-WebWindow::WebWindow(TApplication& app, TForm& form, WebDesktop& desktop, int index)
-    : TFormWindow(app, form), desktop_(desktop), index_(index), pageName_(NameInPage(form, index)),
-      frame_(FrameFor(form.borderStyle)) {
-    const bool titled = frame_.title > 0;
+WebWindow::WebWindow(IWindowHost& host, TForm& form, WebDesktop& desktop, int index)
+    : TFormWindow(host, form), desktop_(desktop), index_(index), pageName_(NameInPage(form, index)),
+      frame_(ClassicFrame(form.borderStyle)) {
+    // The page draws a frame as wide on every side, the title bar within the
+    // top.
+    const int border = frame_.left;
+    const int title = frame_.top - border;
+    const bool titled = title > 0;
     const TBorderIcons& icons = form.borderIcons;
     buttons_ = {.minimise = titled && icons.systemMenu && icons.minimize,
                 .maximise = titled && icons.systemMenu && icons.maximize,
                 .close = titled && icons.systemMenu};
     passerive_page_window(index, pageName_.data(), static_cast<int>(pageName_.size()),
-                          form.caption.data(), static_cast<int>(form.caption.size()), frame_.border,
-                          frame_.title, form.WindowWidth(), form.WindowHeight(),
-                          Flag(buttons_.minimise), Flag(buttons_.maximise), Flag(buttons_.close));
+                          form.caption.data(), static_cast<int>(form.caption.size()), border, title,
+                          form.WindowWidth(), form.WindowHeight(), Flag(buttons_.minimise),
+                          Flag(buttons_.maximise), Flag(buttons_.close));
     passerive_page_move(index, form.designLeft, form.designTop);
     pixels_.Resize(form.WindowWidth(), form.WindowHeight(), form.Color());
 }
@@ -43,24 +46,9 @@ WebWindow::~WebWindow() {
     desktop_.WindowGone(this);
 }
 
-// The classic frames: a sizing frame of 4 pixels, a fixed one of 3, each with
-// a title bar of 19; a window without border is all client area.
-WebFrame WebWindow::FrameFor(TFormBorderStyle style) {
-    switch (style) {
-    case TFormBorderStyle::bsSizeable:
-        return {4, 19};
-    case TFormBorderStyle::bsSingle:
-        return {3, 19};
-    case TFormBorderStyle::bsNone:
-        break;
-    }
-    return {};
-}
-
 TRect WebWindow::OuterBounds() const {
     return {passerive_page_left(index_), passerive_page_top(index_),
-            2 * frame_.border + Form().WindowWidth(),
-            2 * frame_.border + frame_.title + Form().WindowHeight()};
+            FrameWidth() + Form().WindowWidth(), FrameHeight() + Form().WindowHeight()};
 }
 
 void WebWindow::MoveOuterTo(int left, int top) {
@@ -75,14 +63,14 @@ void WebWindow::SetShown(bool shown) {
         // The canvas may have missed changes while hidden: show it whole.
         Form().InvalidateAll();
     } else {
-        App().WindowDeactivated(*this);
+        Host().WindowDeactivated(*this);
     }
 }
 
 void WebWindow::BringToFront() {
     if (!shown_) return;
     passerive_page_raise(index_);
-    App().WindowActivated(*this);
+    Host().WindowActivated(*this);
 }
 
 void WebWindow::ShowActive(bool active) {
@@ -93,15 +81,15 @@ void WebWindow::Minimise() {
     if (minimised_ || !shown_) return;
     minimised_ = true;
     passerive_page_minimised(index_, 1);
-    App().WindowDeactivated(*this);
-    App().WindowMinimised(*this);
+    Host().WindowDeactivated(*this);
+    Host().WindowMinimised(*this);
 }
 
 void WebWindow::RestoreFromMinimised() {
     if (!minimised_) return;
     minimised_ = false;
     passerive_page_minimised(index_, 0);
-    App().WindowRestored(*this);
+    Host().WindowRestored(*this);
     BringToFront();
 }
 
@@ -112,34 +100,33 @@ void WebWindow::ToggleMaximised() {
     if (!maximised_) {
         restoreBounds_ = OuterBounds();
         maximised_ = true;
-        const int width = passerive_page_page_width() - 2 * frame_.border;
-        const int height = passerive_page_page_height() - 2 * frame_.border - frame_.title;
+        const int width = passerive_page_page_width() - FrameWidth();
+        const int height = passerive_page_page_height() - FrameHeight();
         MoveOuterTo(0, 0);
         form.SetWindowSize(std::max(width, 1), std::max(height, 1));
     } else {
         maximised_ = false;
         MoveOuterTo(restoreBounds_.left, restoreBounds_.top);
-        form.SetWindowSize(restoreBounds_.width - 2 * frame_.border,
-                           restoreBounds_.height - 2 * frame_.border - frame_.title);
+        form.SetWindowSize(restoreBounds_.width - FrameWidth(),
+                           restoreBounds_.height - FrameHeight());
     }
     passerive_page_set_maximised(index_, Flag(maximised_));
     BringToFront();
 }
 
-void WebWindow::Present() {
+Surface& WebWindow::PaintTarget() {
     TForm& form = Form();
     if (pixels_.Width() != form.WindowWidth() || pixels_.Height() != form.WindowHeight()) {
         pixels_.Resize(form.WindowWidth(), form.WindowHeight(), form.Color());
         passerive_page_resize(index_, pixels_.Width(), pixels_.Height());
         form.InvalidateAll();
     }
-    const TRegion dirty = form.RepaintInto(pixels_);
-    if (dirty.IsEmpty()) return;
-    for (const TRect& r : dirty.Rects())
+    return pixels_;
+}
+
+void WebWindow::Upload(const TRegion& changed) {
+    for (const TRect& r : changed.Rects())
         Put(r);
-    // What changed may have been shown, hidden, enabled, disabled or scrolled
-    // under a resting pointer: its shape follows.
-    if (pointer_) UpdateCursor(pointer_->x, pointer_->y);
 }
 
 // Our pixels are 0x00RRGGBB words; the canvas takes R, G, B, A bytes.
@@ -179,7 +166,11 @@ void WebWindow::Wheel(int notches) {
 
 void WebWindow::UpdateCursor(int x, int y) {
     pointer_ = TPoint{x, y};
-    const bool hand = Form().CursorAt(x, y) == TCursor::crHandPoint;
+    UpdatePointerAt(x, y);
+}
+
+void WebWindow::ShowPointer(TCursor cursor) {
+    const bool hand = cursor == TCursor::crHandPoint;
     if (hand == hand_) return;
     hand_ = hand;
     passerive_page_cursor(index_, Flag(hand));

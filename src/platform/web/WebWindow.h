@@ -5,6 +5,7 @@
 #include "platform/drawing/Surface.h"
 #include "platform/toolkit/FormWindow.h"
 #include "platform/toolkit/Input.h"
+#include "platform/toolkit/WindowFrame.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,13 +13,6 @@
 #include <vector>
 
 class WebDesktop;
-
-// The frame around a client area: its width on each side, and the title bar's
-// height within the top.
-struct WebFrame {
-    int border = 0;
-    int title = 0;
-};
 
 // The buttons of a title bar.
 struct WebTitleButtons {
@@ -29,10 +23,8 @@ struct WebTitleButtons {
 
 class WebWindow : public TFormWindow {
   public:
-    WebWindow(TApplication& app, TForm& form, WebDesktop& desktop, int index);
+    WebWindow(IWindowHost& host, TForm& form, WebDesktop& desktop, int index);
     ~WebWindow() override;
-
-    static WebFrame FrameFor(TFormBorderStyle style);
 
     TRect OuterBounds() const override;
     void MoveOuterTo(int left, int top) override;
@@ -41,7 +33,6 @@ class WebWindow : public TFormWindow {
     void SetShown(bool shown) override;
     bool Shown() const override { return shown_; }
     void BringToFront() override;
-    void Present() override;
 
     // The title bar's buttons.
     void Minimise();
@@ -59,14 +50,23 @@ class WebWindow : public TFormWindow {
     const WebTitleButtons& TitleButtons() const { return buttons_; }
     void ShowActive(bool active);
 
+  protected:
+    Surface& PaintTarget() override;
+    void Upload(const TRegion& changed) override;
+    std::optional<TPoint> RestingPointer() const override { return pointer_; }
+    void ShowPointer(TCursor cursor) override;
+
   private:
     void UpdateCursor(int x, int y);
     void Put(const TRect& r);
+    // The frame's width across and down, both sides together.
+    int FrameWidth() const { return frame_.left + frame_.right; }
+    int FrameHeight() const { return frame_.top + frame_.bottom; }
 
     WebDesktop& desktop_;
     int index_;
     std::string pageName_;
-    WebFrame frame_;
+    TFrameInsets frame_;
     WebTitleButtons buttons_;
     bool shown_ = false;
     bool minimised_ = false;
