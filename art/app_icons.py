@@ -1,80 +1,72 @@
-"""The application icon at the desktop's icon sizes, as PNG files for the
-hicolor icon theme. The 32-pixel one is the application icon itself, its
-pixels taken unchanged from mainicon.ico; every other size is drawn anew from
-the same goat's head on the same framed, dithered ground, so that they match.
+"""The application icon at every size it is shown at, all from one layout of
+the goat's head: painted in watercolour like the drawings from 48 pixels up,
+fitted pixel by pixel at 16, 24 and 32 (the 32-pixel one is mainicon.ico, the
+program's own icon). Writes, under <assets dir>:
 
-Usage: app_icons.py <openmoji svg dir> <work dir> <assets dir>
-writes <assets dir>/icons/passerive-<size>.png."""
+  mainicon.ico                      the program's icon: one 8-bit 32x32 image
+  icons/passerive-SIZE.png          the desktop's hicolor icons, 16 to 512
+  icons/passerive.ico               every size from 16 to 256, for Windows
+  icons/web/favicon.ico             16, 32 and 48 pixels, for the page
+  icons/web/favicon-32.png
+  icons/web/icon-192.png, icon-512.png        the page's manifest icons
+  icons/web/icon-maskable-512.png   the same, full bleed, the head in the
+                                    central safe circle
+
+Usage: app_icons.py <openmoji svg dir> <work dir> <assets dir>"""
 
 import os
-import subprocess
 import sys
 
 from PIL import Image
 
-import drawings
+import icon_painting
 import icons
 
-SIZES = (16, 24, 32, 48, 64, 128, 256)
-# The view box of the goat's head in the openmoji drawing, as the
-# application icon cuts it.
-HEAD_VIEW = (2, 5, 32, 32)
-HEAD_SCALE = 24  # pixels per openmoji unit: well above the largest size
+PAINTED = (48, 64, 128, 192, 256, 512)
+FITTED = (16, 24, 32)
+HICOLOR = (16, 24, 32, 48, 64, 128, 256, 512)
+WINDOWS = (16, 24, 32, 48, 64, 128, 256)
+FAVICON = (16, 32, 48)
 
 
-def render_head(om, work):
-    """The goat's head rendered large on transparency, cut to its visible
-    pixels."""
-    x, y, w, h = HEAD_VIEW
-    svg = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="%g %g %g %g" width="%d" '
-           'height="%d">%s</svg>' % (x, y, w, h, w * HEAD_SCALE, h * HEAD_SCALE,
-                                     drawings.goat_head(om)))
-    svg_path = os.path.join(work, "app-icon-head.svg")
-    png_path = os.path.join(work, "app-icon-head.png")
-    with open(svg_path, "w") as f:
-        f.write(svg)
-    subprocess.run(["rsvg-convert", "-o", png_path, svg_path], check=True)
-    head = Image.open(png_path).convert("RGBA")
-    alpha = head.getchannel("A").point(lambda a: 255 if a > 24 else 0)
-    return head.crop(alpha.getbbox())
+def save_png(image, path):
+    # No time stamps or other chunks, so the files come out the same each time.
+    image.save(path, optimize=True)
 
 
-def drawn_icon(head, size):
-    """The icon at `size`: the 32-pixel design scaled, with its black frame
-    (one icon pixel, at least one real pixel), its ground dithered in icon
-    pixels, and the head fitted into the frame, against its right edge and
-    centred from top to bottom."""
-    frame = max(1, round(size / icons.SIZE))
-    canvas = Image.new("RGBA", (size, size), (0, 0, 0, 255))
-    for y in range(frame, size - frame):
-        for x in range(frame, size - frame):
-            ix, iy = x * icons.SIZE // size, y * icons.SIZE // size
-            dither = (ix * 3 + iy * 5) % 7 == 0
-            canvas.putpixel((x, y), (icons.GROUND_DITHER if dither else icons.GROUND) + (255,))
-    inner = size - 2 * frame
-    fitted = head.copy()
-    fitted = fitted.convert("RGBa")
-    fitted.thumbnail((inner, inner), Image.Resampling.LANCZOS)
-    fitted = fitted.convert("RGBA")
-    box = Image.new("RGBA", (inner, inner), (0, 0, 0, 0))
-    box.alpha_composite(fitted, (inner - fitted.width, (inner - fitted.height) // 2))
-    canvas.alpha_composite(box, (frame, frame))
-    return canvas.convert("RGB")
+def save_ico(images, sizes, path):
+    """An icon file with one image of each of `sizes` (PNG-compressed)."""
+    chosen = [images[s] for s in sizes]
+    chosen[-1].save(path, format="ICO", sizes=[(s, s) for s in sizes],
+                    append_images=chosen[:-1])
 
 
 def main():
     om, work, assets = sys.argv[1:4]
     out = os.path.join(assets, "icons")
-    os.makedirs(work, exist_ok=True)
-    os.makedirs(out, exist_ok=True)
-    head = render_head(om, work)
-    for size in SIZES:
-        if size == icons.SIZE:
-            image = Image.open(os.path.join(assets, "mainicon.ico")).convert("RGB")
-        else:
-            image = drawn_icon(head, size)
-        # No time stamps or other chunks, so the files come out the same each time.
-        image.save(os.path.join(out, "passerive-%d.png" % size), optimize=True)
+    web = os.path.join(out, "web")
+    preview = os.path.join(work, "preview")
+    for d in (work, out, web, preview):
+        os.makedirs(d, exist_ok=True)
+    layout = icon_painting.Layout(om, work)
+    images = {size: icon_painting.painted(layout, size, work) for size in PAINTED}
+    for size in FITTED:
+        images[size] = icon_painting.fitted(layout, size, images[256], work)
+    main_icon, pixels = icons.main_icon(images[32])
+    with open(os.path.join(assets, "mainicon.ico"), "wb") as f:
+        f.write(main_icon)
+    # The 32-pixel icon everywhere is exactly the program's own.
+    images[32] = pixels
+    save_png(pixels, os.path.join(preview, "mainicon.png"))
+    for size in HICOLOR:
+        save_png(images[size], os.path.join(out, "passerive-%d.png" % size))
+    save_ico(images, WINDOWS, os.path.join(out, "passerive.ico"))
+    save_ico(images, FAVICON, os.path.join(web, "favicon.ico"))
+    save_png(images[32], os.path.join(web, "favicon-32.png"))
+    save_png(images[192], os.path.join(web, "icon-192.png"))
+    save_png(images[512], os.path.join(web, "icon-512.png"))
+    maskable = icon_painting.painted(layout, 512, work, layout.maskable_view(), frame=False)
+    save_png(maskable, os.path.join(web, "icon-maskable-512.png"))
 
 
 if __name__ == "__main__":

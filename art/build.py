@@ -1,6 +1,6 @@
 """Regenerates every picture asset of the game from its sources: the ten
-drawings as JPEG files, the four icons and the application icon as icon files,
-and PNG previews of all of them for looking at.
+drawings as JPEG files and the four icons as icon files, and PNG previews of
+all of them for looking at (the application icon is app_icons.py's).
 
 Usage: build.py <openmoji svg dir> <encode-jpeg tool> <work dir> <output dir>"""
 
@@ -41,11 +41,6 @@ def render(svg_body, name, view, work, scale):
 def extent(image):
     """The box of a rendering's visible pixels."""
     return image.getchannel("A").point(lambda a: 255 if a > 24 else 0).getbbox()
-
-
-def tight(image):
-    """Cuts a rendering to the box of its visible pixels."""
-    return image.crop(extent(image))
 
 
 def painted(body, name, view, size, paper, style, work, mirror):
@@ -130,13 +125,7 @@ def main():
     save_icon("question-mark", question)
     exit_data, _ = icons.exit_icon()
     save_icon("exit", exit_data)
-    head = tight(render(drawings.goat_head(om), "goat-head", (2, 5, 32, 32), work, RENDER_SCALE))
-    head.thumbnail((30, 30), Image.Resampling.LANCZOS)
-    framed = Image.new("RGBA", (30, 30), (0, 0, 0, 0))
-    framed.alpha_composite(head, (30 - head.width, (30 - head.height) // 2))
-    main, _ = icons.main_icon(framed)
-    save_icon("mainicon", main)
-    for name in ("arrow-right", "arrow-left", "question-mark", "exit", "mainicon"):
+    for name in ("arrow-right", "arrow-left", "question-mark", "exit"):
         Image.open(os.path.join(out, name + ".ico")).convert("RGBA").save(
             os.path.join(work, "preview", name + ".png"))
 

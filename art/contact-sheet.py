@@ -1,6 +1,8 @@
 """A contact sheet for looking at the drawings: the board in play (a step of
 the solution animation, which is drawn from the drawings), then the ten
-drawings at 1:1 on the bank's maroon beneath it and at 4x. Writes art/work/contact-sheet.png.
+drawings at 1:1 on the bank's maroon beneath it and at 4x, then the
+application icon at every size at 1:1 beside the goat, the small sizes also
+at 4x, and the maskable page icon. Writes art/work/contact-sheet.png.
 
 Usage: contact-sheet.py   (after art/make-art)"""
 
@@ -14,6 +16,7 @@ DRAWINGS = ["stick-start", "stick-far", "fire", "ferryman-start", "ferryman-far"
             "wolf-start", "wolf-far", "goat-start", "goat-far", "cabbage"]
 BANK = (128, 0, 0)
 GAP = 12
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
 
 
 def board(step):
@@ -21,6 +24,34 @@ def board(step):
     gif = Image.open(os.path.join(ASSETS, "solution.gif"))
     gif.seek(step)
     return gif.convert("RGB")
+
+
+def icon_row(goat):
+    """The goat drawing, then the application icon at each size at 1:1, the
+    small ones again at 4x, and the maskable icon, on a neutral grey."""
+    icons = [Image.open(os.path.join(ASSETS, "icons", "passerive-%d.png" % s)).convert("RGB")
+             for s in ICON_SIZES]
+    icons += [i.resize((i.width * 4, i.height * 4), Image.Resampling.NEAREST)
+              for i in icons[:3]]
+    icons.append(Image.open(os.path.join(ASSETS, "icons", "web", "icon-maskable-512.png"))
+                 .convert("RGB"))
+    row = [goat] + icons
+    width = sum(i.width for i in row) + GAP * (len(row) + 1)
+    strip = Image.new("RGB", (width, max(i.height for i in row) + 2 * GAP), (96, 96, 96))
+    x = GAP
+    for i in row:
+        strip.paste(i, (x, strip.height - GAP - i.height))
+        x += i.width + GAP
+    return strip
+
+
+def with_icons(sheet, goat):
+    strip = icon_row(goat)
+    out = Image.new("RGB", (max(sheet.width, strip.width), sheet.height + strip.height),
+                    (96, 96, 96))
+    out.paste(sheet, (0, 0))
+    out.paste(strip, (0, sheet.height))
+    return out
 
 
 def main():
@@ -53,6 +84,7 @@ def main():
             sheet.paste(b, (x, y))
             x += b.width + GAP
         y += max(b.height for b in row) + GAP
+    sheet = with_icons(sheet, pictures[7])
     out = os.path.join(ART, "work", "contact-sheet.png")
     os.makedirs(os.path.dirname(out), exist_ok=True)
     sheet.save(out)

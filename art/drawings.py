@@ -278,21 +278,28 @@ def cabbage():
 
 # --- the application icon's goat head ------------------------------------
 
+HEAD_EYE = (14.2, 20.4)  # the centre of the head's eye, which small icons keep
+
+
 def goat_head(om):
     """The goat's head and neck in profile facing left, in a brown coat with
     a lighter muzzle, a yellow eye, striped horns sweeping back, a small beard
     and pale patches on the neck; the view box cuts it out of the body."""
     g = openmoji_groups(om + "/1F410.svg", {"#a57939": "#8A5526", "#6a462f": "#E3B93A"})
-    muzzle = ('<path d="M6.8,22.6 C7.5,20.2 9.6,19.6 11.5,20.6 C12.6,22.6 12.4,25.6 10.6,26.8 '
-              'C8.6,27 6.6,25.2 6.8,22.6 Z" fill="#C9975E"/>')
+    # The muzzle is kept inside the head's outline.
+    outline = re.search(r'<path fill="#8A5526" d="([^"]+)"', g["color"]).group(1)
+    muzzle = ('<clipPath id="head"><path d="%s"/></clipPath>'
+              '<path d="M6.2,22.6 C7,20.2 9.6,19.6 11.5,20.6 C12.6,22.6 12.4,25.6 10.6,26.8 '
+              'C8.6,27.4 6,25.8 6.2,22.6 Z" fill="#C9975E" clip-path="url(#head)"/>' % outline)
     stripes = ('<path d="M17.6,16.6 L19.4,14.6 M20.2,16.3 L21.8,13.6 M22.8,16.2 L23.8,14.2 '
                'M25.2,16.6 L26.2,15.2" stroke="#7A4A1E" stroke-width="1.1" '
                'stroke-linecap="round"/>')
     patches = ('<path d="M22.5,27 C25,25.5 28,27.5 28.5,31 C29,34 26.5,35.5 24.5,34 '
                'C22.5,32.5 21,29 22.5,27 Z" fill="#EAD7B4"/>'
                '<path d="M28,34 C30.5,33 33,35 33,37 L28.5,37 Z" fill="#EAD7B4"/>')
-    beard = ('<path d="M9.6,27.4 L10.2,32.5 L11.4,28.6 L12.4,31.6 L12.8,27.2 Z" fill="#F1E7D2" '
-             'stroke="%s" stroke-width="1" stroke-linejoin="round"/>' % INK)
-    eye = ('<circle cx="14.2" cy="20.4" r="1.7" fill="#FFD800" stroke="%s" stroke-width="0.7"/>'
-           '<rect x="13.3" y="20" width="1.8" height="0.8" fill="%s"/>' % (INK, INK))
+    # One tapering tuft under the chin (two points read as fangs).
+    beard = ('<path d="M9.8,27.2 C9.9,29.6 10.5,31.6 11.6,33.2 C11.8,31.2 12.3,29.2 12.6,27 Z" '
+             'fill="#DCC7A0" stroke="%s" stroke-width="1" stroke-linejoin="round"/>' % INK)
+    eye = ('<circle cx="%g" cy="%g" r="1.7" fill="#FFD800" stroke="%s" stroke-width="0.7"/>'
+           '<rect x="13.3" y="20" width="1.8" height="0.8" fill="%s"/>' % (HEAD_EYE + (INK, INK)))
     return g["color"] + muzzle + patches + stripes + beard + g["line"] + eye

@@ -194,21 +194,13 @@ def exit_icon():
 
 # --- application icon ----------------------------------------------------
 
-GROUND = (51, 51, 153)
-GROUND_DITHER = (51, 51, 102)
 
-
-def main_icon(head):
-    """The goat's head (a 30x30 RGBA image) on a dithered dark blue-violet
-    ground inside a one-pixel black frame, as a 256-colour icon."""
+def main_icon(picture):
+    """The application icon's 32x32 RGB picture (the goat's head on a dithered
+    dark blue-violet ground inside a one-pixel black frame, fitted pixel by
+    pixel by the icon's painter) as a 256-colour icon."""
     from PIL import Image
-    canvas = Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 255))
-    for y in range(1, SIZE - 1):
-        for x in range(1, SIZE - 1):
-            dither = (x * 3 + y * 5) % 7 == 0
-            canvas.putpixel((x, y), (GROUND_DITHER if dither else GROUND) + (255,))
-    canvas.alpha_composite(head, (1, 1))
-    rgb = canvas.convert("RGB")
+    rgb = picture.convert("RGB")
     quantised = rgb.quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
     raw = quantised.getpalette()[:3 * 256]
     palette = [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]

@@ -25,8 +25,15 @@ INK = np.array([40, 30, 25], dtype=np.float64) / 255.0
 class Style:
     """What varies from subject to subject."""
 
-    def __init__(self, seed, pencil_angle=None, pencil_groups=6, highlight=0.06):
+    def __init__(self, seed, pencil_angle=None, pencil_groups=6, highlight=0.06, unit=SCALE,
+                 thinning=0.5):
         self.seed = seed
+        # How far the wash thins to paper in its light places: on a dark
+        # ground, pale spots read as snow.
+        self.thinning = thinning
+        # Working pixels to one card pixel of texture: a picture larger than
+        # a card (the application icon) paints its washes at a card's grain.
+        self.unit = unit
         self.pencil_angle = pencil_angle  # degrees, or None to follow the outline
         self.pencil_groups = pencil_groups
         self.highlight = highlight  # the share of the subject in white streaks
@@ -115,7 +122,7 @@ def fill_unknown(colour, known):
     return colour
 
 
-def regions(colour, cover):
+def regions(colour, cover, unit):
     """The flat colours of the drawing and each pixel's nearest one."""
     inside = cover > 0.5
     flat = colour[inside]
@@ -124,14 +131,21 @@ def regions(colour, cover):
     order = np.argsort(-counts, kind="stable")
     palette = []
     for k in order:
-        if counts[k] < 2 * SCALE * SCALE:
+        if counts[k] < 2 * unit * unit:
             break
         c = np.array([(values[k] >> 16) & 255, (values[k] >> 8) & 255, values[k] & 255]) / 255.0
         if all(np.abs(c - p).sum() > 0.05 for p in palette):
             palette.append(c)
     palette = np.array(palette)
-    d = ((colour[..., None, :] - palette[None, None, :, :]) ** 2).sum(axis=3)
-    return palette, np.argmin(d, axis=2)
+    # One colour at a time, so that a large picture needs little memory.
+    best = np.full(cover.shape, np.inf)
+    label = np.zeros(cover.shape, dtype=np.int64)
+    for i, p in enumerate(palette):
+        d = ((colour - p) ** 2).sum(axis=2)
+        closer = d < best
+        best[closer] = d[closer]
+        label[closer] = i
+    return palette, label
 
 
 # --- painting --------------------------------------------------------------
@@ -145,8 +159,8 @@ def paint(colour, cover, style):
     """Each flat colour of `colour` as a watercolour wash, with pencil."""
     rng = np.random.default_rng(style.seed)
     h, w = cover.shape
-    s = SCALE
-    palette, label = regions(colour, cover)
+    s = style.unit
+    palette, label = regions(colour, cover, style.unit)
     inside = cover > 0.5
 
     low = 0.6 * value_noise(rng, (h, w), 6 * s) + 0.4 * value_noise(rng, (h, w), 3 * s)
@@ -182,7 +196,7 @@ def paint(colour, cover, style):
 
     # Paper showing through where the wash ran thin, and white highlight
     # streaks on the lit side.
-    thin = np.clip((low - 0.45) * 2.0, 0, 1) * (1 - shade) * 0.5
+    thin = np.clip((low - 0.45) * 2.0, 0, 1) * (1 - shade) * style.thinning
     streak = value_noise(rng, (h, w // 4 + 1), 2 * s)
     streak = np.asarray(Image.fromarray(streak.astype(np.float32), "F").resize(
         (w, h), Image.Resampling.BICUBIC), dtype=np.float64)
@@ -200,7 +214,7 @@ def paint(colour, cover, style):
 def pencil(wash, palette, label, inside, shade, style, rng):
     """Sparse groups of two or three coloured-pencil strokes in the shadows,
     a darker shade of the colour they lie on."""
-    s = SCALE
+    s = style.unit
     h, w = label.shape
     layer = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     draw = ImageDraw.Draw(layer)
@@ -235,12 +249,12 @@ def pencil(wash, palette, label, inside, shade, style, rng):
 
 
 def card(black, white, size, paper, style):
-    """The finished card of `size` from the two renderings (each exactly
-    SCALE times `size`), on its paper colour."""
+    """The finished card of `size` from the two renderings (each the same
+    whole multiple of `size`, SCALE for a drawing), on its paper colour."""
     ink, colour, cover = separate(black, white)
     rng = np.random.default_rng(style.seed + 1000)
     h, w = ink.shape
-    s = SCALE
+    s = style.unit
     wash = paint(colour, cover, style)
 
     # A loose register: the colour sits a little off its outline.

@@ -34,8 +34,8 @@ install(CODE "
 ")
 
 # The application icon at each size that the art makes (src/art/assets/icons/
-# passerive-SIZE.png): the 32-pixel one is MAINICON's pixels, the others are
-# drawn from the same head.
+# passerive-SIZE.png, 16 to 512): the 32-pixel one is MAINICON's pixels, the
+# others come from the same layout of the head (painted from 48 up).
 file(GLOB icons CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/art/assets/icons/passerive-*.png)
 foreach(icon ${icons})
     string(REGEX REPLACE ".*-([0-9]+)\\.png$" "\\1" size ${icon})

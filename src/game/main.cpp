@@ -8,7 +8,6 @@
 #include "platform/sdl/ProgramPath.h"
 #include "platform/sdl/SdlDesktop.h"
 
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -17,20 +16,6 @@ namespace {
 
 void ReportDisplayLost(const char* reason) {
     std::fprintf(stderr, "passerive: %s\n", reason);
-}
-
-// The desktop turns SIGTERM and SIGINT into a close request to the main
-// window; a closing terminal's SIGHUP takes the same way. A hang-up that was
-// ignored when the program started (nohup) stays ignored.
-void StopOnHangUp() {
-#ifdef SIGHUP
-    struct sigaction current {};
-    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
-    struct sigaction action {};
-    action.sa_handler = [](int) { kill(getpid(), SIGTERM); };
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGHUP, &action, nullptr);
-#endif
 }
 
 } // namespace
@@ -46,7 +31,6 @@ int main(int /*argc*/, char** argv) {
         std::fprintf(stderr, "passerive: %s\n", e.what());
         return 1;
     }
-    StopOnHangUp();
     try {
         return RunPasserive(*desktop, ProgramPath(argv[0]));
     } catch (const std::exception& e) {

@@ -59,7 +59,7 @@ grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "${m
     fail "the AppStream record does not launch $(basename "$entry")"
 
 # Every hicolor size, each of the size its folder names.
-for size in 16 24 32 48 64 128 256; do
+for size in 16 24 32 48 64 128 256 512; do
     png=$unpacked/usr/share/icons/hicolor/${size}x$size/apps/$icon.png
     [ -f "$png" ] || fail "no $size-pixel icon $icon"
     got=$(identify -format '%wx%h' "png:$png")

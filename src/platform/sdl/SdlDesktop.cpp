@@ -116,6 +116,7 @@ SdlDesktop::SdlDesktop(TIconImage icon) : iconImage_(std::move(icon)) {
     SDL_StopTextInput();
     SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
     SDL_EventState(SDL_TEXTEDITING, SDL_IGNORE);
+    StopOnHangUp();
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     if (iconImage_.Usable())

@@ -1,4 +1,5 @@
-// What the desktop session's environment means for SDL on a Unix desktop.
+// What the desktop session's environment means for SDL on a Unix desktop
+// (x11/SdlSession.cpp); on Windows there is nothing of it (windows/).
 #pragma once
 #include <optional>
 #include <string>

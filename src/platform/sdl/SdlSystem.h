@@ -9,6 +9,11 @@
 // harmless system errors are taken.
 void PrepareSystem();
 
+// SDL turns SIGTERM and SIGINT into a request to stop; a closing terminal's
+// hang-up is made to take the same way where the system has one. A hang-up
+// that was ignored when the program started (nohup) stays ignored.
+void StopOnHangUp();
+
 // Window flags for a secondary window (not the main one) beyond its frame.
 Uint32 SecondaryWindowFlags();
 

@@ -1,13 +1,11 @@
-// What the SDL backend does through Xlib on an X11 desktop, kept apart so that
-// a build for another desktop leaves it out: the error handlers, the choice of
-// the windows' visual, the colours of such a window, the
-// window group and the frame's handles.
+// What the SDL backend does through Xlib on an X11 desktop (x11/X11Display.cpp):
+// the error handlers, the choice of the windows' visual, the colours of a
+// window of 8 bits a pixel, the window group and the frame's handles. Another
+// system's room defines them as doing nothing.
 #pragma once
 #include "platform/drawing/ColourCube.h"
 
 #include <SDL.h>
-
-#ifdef SDL_VIDEO_DRIVER_X11
 
 // Protocol errors are ignored; a lost connection to the X server calls
 // `lost` with a one-line reason and ends the program with code 1. Set before
@@ -33,21 +31,3 @@ void X11DropResizeHandles(SDL_Window* window);
 // Takes `window` from the window manager, minimised as it may be: SDL's hiding
 // leaves alone a window that is not on the screen.
 void X11Withdraw(SDL_Window* window);
-
-#else // SDL without X11: nothing to do, and no window ever needs a colour map.
-
-inline void X11WatchConnection(void (*)(const char*)) {
-}
-inline void X11ChooseVisual() {
-}
-inline bool X11AllocateColourCube(SDL_Window*, ColourCube&) {
-    return false;
-}
-inline void X11JoinGroup(SDL_Window*, SDL_Window*) {
-}
-inline void X11DropResizeHandles(SDL_Window*) {
-}
-inline void X11Withdraw(SDL_Window*) {
-}
-
-#endif

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class TApplication;
 class WebWindow;
 
 class PageClock : public IClock {

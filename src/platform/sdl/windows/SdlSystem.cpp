@@ -9,6 +9,10 @@
 void PrepareSystem() {
 }
 
+// No terminal hangs up on a Windows program.
+void StopOnHangUp() {
+}
+
 Uint32 SecondaryWindowFlags() {
     // SDL would make a window off the task bar a tool window.
     return 0;

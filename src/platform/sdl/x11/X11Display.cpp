@@ -6,9 +6,7 @@
 // place the standard colours and a cube.
 #include "platform/sdl/X11Display.h"
 
-#include "platform/sdl/X11Window.h"
-
-#ifdef SDL_VIDEO_DRIVER_X11
+#include "platform/sdl/x11/X11Window.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -209,5 +207,3 @@ void X11Withdraw(SDL_Window* window) {
     XWithdrawWindow(x->display, x->window, XScreenNumberOfScreen(attributes.screen));
     XFlush(x->display);
 }
-
-#endif

@@ -1,9 +1,9 @@
+// The session's environment on a Unix desktop: variables set aside while SDL
+// starts, and whether a Wayland session is there to be chosen.
 #include "platform/sdl/SdlSession.h"
 
 #include <cstdlib>
 #include <string>
-
-#ifdef __unix__
 #include <sys/stat.h>
 
 ScopedVariable::ScopedVariable(const char* name, const char* value) : name_(name) {
@@ -30,14 +30,3 @@ bool WaylandSocketExists() {
     struct stat info;
     return stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
-
-#else // no session settings of this kind, no Wayland
-
-ScopedVariable::ScopedVariable(const char* name, const char*) : name_(name) {
-}
-ScopedVariable::~ScopedVariable() = default;
-bool WaylandSocketExists() {
-    return false;
-}
-
-#endif

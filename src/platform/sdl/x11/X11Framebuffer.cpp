@@ -6,9 +6,7 @@
 // sent.
 #include "platform/sdl/X11Framebuffer.h"
 
-#ifdef SDL_VIDEO_DRIVER_X11
-
-#include "platform/sdl/X11Window.h"
+#include "platform/sdl/x11/X11Window.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -177,24 +175,3 @@ void X11Framebuffer::Widen(const TRect& r) {
             to[x] = Widened(from[x]);
     }
 }
-
-#else // SDL without X11: SDL's surface always serves.
-
-struct X11Framebuffer::Shared {};
-
-std::unique_ptr<X11Framebuffer> X11Framebuffer::Make(SDL_Window*, int, int) {
-    return nullptr;
-}
-
-X11Framebuffer::X11Framebuffer(std::unique_ptr<Shared> shared) : shared_(std::move(shared)) {
-}
-
-X11Framebuffer::~X11Framebuffer() = default;
-
-void X11Framebuffer::Put(std::span<const TRect>) {
-}
-
-void X11Framebuffer::Widen(const TRect&) {
-}
-
-#endif

@@ -2,9 +2,6 @@
 // Xlib themselves.
 #pragma once
 #include <SDL.h>
-
-#ifdef SDL_VIDEO_DRIVER_X11
-
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
@@ -23,5 +20,3 @@ inline std::optional<X11Window> X11WindowOf(SDL_Window* window) {
         return std::nullopt;
     return X11Window{info.info.x11.display, info.info.x11.window};
 }
-
-#endif
