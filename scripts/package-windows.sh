@@ -29,22 +29,13 @@ sed 's/$/\r/' "$root/LICENSE" >"$files/LICENSE.txt"
 sed 's/$/\r/' "$root/art/LICENSE" >"$files/LICENSE-pictures.txt"
 sed 's/$/\r/' "$root/art/NOTICE" >"$files/NOTICE-pictures.txt"
 
-# The installer's icon: a multi-size one of the art's where there is one, or
-# else one made of the hicolor icons, every size from 16 to 256 pixels.
-icon=
-for candidate in "$root/src/art/assets/passerive.ico" "$root/packaging/passerive.ico"; do
-    [ -f "$candidate" ] && icon=$candidate && break
-done
-if [ -z "$icon" ]; then
-    icon=$work/Passerive.ico
-    mapfile -t pngs < <(printf "%s\n" "$root"/src/art/assets/icons/passerive-*.png | sort -V)
-    convert "${pngs[@]}" "$icon"
-fi
+# The installer's icon: the art's multi-size one, every size from 16 to 256.
+icon=$root/src/art/assets/icons/passerive.ico
 
 # wixl takes the files by paths relative to the source it reads.
 msi=$out/Passerive-$version.msi
 cp "$root/packaging/windows/Passerive.wxs" "$work/"
-[ "$icon" = "$work/Passerive.ico" ] || cp "$icon" "$work/Passerive.ico"
+cp "$icon" "$work/Passerive.ico"
 (cd "$work" && wixl -a x64 -D Version="$version" -D Files=Passerive -D Icon=Passerive.ico \
     -o "$msi" Passerive.wxs)
 
