@@ -19,22 +19,9 @@ int RunPasserive(IDesktop& desktop, std::string_view programPath) {
 }
 
 void CreatePasseriveForms(TApplication& app) {
-    for (int i = 0; i < PasseriveFormCount; ++i)
-        CreatePasseriveForm(app, i);
-}
-
-void CreatePasseriveForm(TApplication& app, int index) {
-    switch (index) {
-    case 0:
-        app.CreateForm(Form1);
-        break;
-    case 1:
-        app.CreateForm(Form2);
-        break;
-    default:
-        app.CreateForm(Form3);
-        break;
-    }
+    app.CreateForm(Form1);
+    app.CreateForm(Form2);
+    app.CreateForm(Form3);
 }
 
 TIconImage ApplicationIcon() {

@@ -15,11 +15,6 @@ int RunPasserive(IDesktop& desktop, std::string_view programPath);
 // thereby becomes the main window, then Form2 and Form3, hidden.
 void CreatePasseriveForms(TApplication& app);
 
-// The same windows one at a time, for a host that returns to its own loop
-// between them (the page): `index` from 0 to PasseriveFormCount - 1, in order.
-inline constexpr int PasseriveFormCount = 3;
-void CreatePasseriveForm(TApplication& app, int index);
-
 // The application icon MAINICON as pixels. A window without its icon is no
 // reason not to play, so a failure to read it is only reported on standard
 // error, and the icon is then empty.

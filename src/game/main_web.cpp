@@ -5,44 +5,21 @@
 #include "platform/toolkit/Application.h"
 #include "platform/web/WebDesktop.h"
 
-#include <emscripten/eventloop.h>
-
 #include <exception>
 #include <memory>
 
-namespace {
-
-// The program lives as long as the page: the desktop is made once, and the
-// application goes when closing the main window has ended it.
-WebDesktop* Desktop = nullptr;
-std::unique_ptr<TApplication> App;
-int NextForm = 0;
-
-// Start-up is a chain of browser tasks, one for each window and one for the
-// first paint: the first call of each of the wasm's functions compiles it on
-// the page's thread, and in one task the whole start kept the page from
-// answering for a long while on a slow phone. No event reaches the
-// application before Begin, and Begin comes after the last window.
-void StartStep(void*) {
-    if (NextForm < PasseriveFormCount) {
-        try {
-            CreatePasseriveForm(*App, NextForm++);
-        } catch (const std::exception& e) {
-            App->ShowException(e);
-            return;
-        }
-        emscripten_set_timeout(StartStep, 0, nullptr);
-        return;
-    }
-    Desktop->Begin(*App, [] { App.reset(); });
-}
-
-} // namespace
-
 int main() {
+    // The program lives as long as the page: the desktop is made once, and the
+    // application goes when closing the main window has ended it.
     static WebDesktop desktop(ApplicationIcon());
-    Desktop = &desktop;
-    App = std::make_unique<TApplication>(desktop, "passerive");
-    emscripten_set_timeout(StartStep, 0, nullptr);
+    static std::unique_ptr<TApplication> app;
+    app = std::make_unique<TApplication>(desktop, "passerive");
+    try {
+        CreatePasseriveForms(*app);
+    } catch (const std::exception& e) {
+        app->ShowException(e);
+        return 0;
+    }
+    desktop.Begin(*app, [] { app.reset(); });
     return 0;
 }
