@@ -8,25 +8,14 @@ function(passerive_embed target symbol file)
     set(cpp ${out_dir}/${symbol}.cpp)
     set(hdr ${out_dir}/embedded/${symbol}.h)
     file(MAKE_DIRECTORY ${out_dir}/embedded)
-    if(CMAKE_CROSSCOMPILING OR EMBED_BLOCK)
-        # The tool would be built for the target, and makes no blocks; the
-        # script does the same here.
-        set(script ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake)
-        add_custom_command(
-            OUTPUT ${cpp} ${hdr}
-            COMMAND ${CMAKE_COMMAND} -DINPUT=${file} -DSYMBOL=${symbol} -DCPP=${cpp} -DHDR=${hdr}
-                    -DBLOCK=${EMBED_BLOCK} -P ${script}
-            DEPENDS ${script} ${PROJECT_SOURCE_DIR}/cmake/StoredBlock.cmake ${file}
-            COMMENT "Embedding ${file}"
-            VERBATIM)
-    else()
-        add_custom_command(
-            OUTPUT ${cpp} ${hdr}
-            COMMAND embed ${file} ${symbol} ${cpp} ${hdr}
-            DEPENDS embed ${file}
-            COMMENT "Embedding ${file}"
-            VERBATIM)
-    endif()
+    set(script ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake)
+    add_custom_command(
+        OUTPUT ${cpp} ${hdr}
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${file} -DSYMBOL=${symbol} -DCPP=${cpp} -DHDR=${hdr}
+                -DBLOCK=${EMBED_BLOCK} -P ${script}
+        DEPENDS ${script} ${PROJECT_SOURCE_DIR}/cmake/StoredBlock.cmake ${file}
+        COMMENT "Embedding ${file}"
+        VERBATIM)
     target_sources(${target} PRIVATE ${cpp} ${hdr})
     target_include_directories(${target} PUBLIC ${out_dir})
 endfunction()

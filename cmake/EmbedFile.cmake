@@ -1,6 +1,6 @@
-# The embed tool as a CMake script, for cross builds, where the tool built with
-# the project would not run on the build machine, and for the stored blocks made
-# around a file. It writes the same array and header as tools/embed.cpp:
+# Turns a file, or the stored block made around it, into a C++ byte array and
+# its header, so that the program carries its assets inside itself. A CMake
+# script, so that it runs on the build machine whatever the target:
 #   cmake -DINPUT=<file> -DSYMBOL=<symbol> -DCPP=<out.cpp> -DHDR=<out.h>
 #         [-DBLOCK=<kind of stored block>] -P EmbedFile.cmake
 file(READ "${INPUT}" hex HEX)

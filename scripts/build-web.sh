@@ -3,7 +3,8 @@
 # (index.js) and its wasm (index.wasm), its manifest, icons and service worker,
 # each with a precompressed .br and .gz beside it: a static page that needs no
 # server logic. The libraries come cross-built from Debian's sources
-# (web-libs.sh); the CMake build itself lives in build-web-cmake/.
+# (cross-libs.sh web); the CMake build itself, the `web` preset, lives in
+# build-web-cmake/.
 #
 #   scripts/build-web.sh            # then scripts/serve-web.sh to play
 set -euo pipefail
@@ -11,22 +12,17 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 scripts/install-web-deps.sh
-libs=$(scripts/web-libs.sh)
+PASSERIVE_WEB_PREFIX=$(scripts/cross-libs.sh web | tail -1)
+export PASSERIVE_WEB_PREFIX
 source scripts/web-env.sh
 
 out=$root/build-web
 mkdir -p "$out"
-emcmake cmake -S . -B build-web-cmake -DCMAKE_BUILD_TYPE=MinSizeRel -DPASSERIVE_WERROR=ON \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$WEB_NODE" -DPASSERIVE_WEB_OUT="$out" \
-    -DJPEG_INCLUDE_DIR="$libs/include" -DJPEG_LIBRARY="$libs/lib/libjpeg.a" \
-    -DGIF_INCLUDE_DIR="$libs/include" -DGIF_LIBRARY="$libs/lib/libgif.a" \
-    -DFREETYPE_INCLUDE_DIR_ft2build="$libs/include/freetype2" \
-    -DFREETYPE_INCLUDE_DIR_freetype2="$libs/include/freetype2" \
-    -DFREETYPE_LIBRARY="$libs/lib/libfreetype.a" >/dev/null
+cmake --preset web >/dev/null
 # emcc can fail half-way and leave a new wasm without its script: its exit
 # code counts, and the three files must all be there, the script no older than
 # the wasm.
-cmake --build build-web-cmake --target passerive -j"${PASSERIVE_JOBS:-2}"
+cmake --build --preset web --target passerive -j"${PASSERIVE_JOBS:-2}"
 for f in index.html index.js index.wasm; do
     [ -s "$out/$f" ] || { echo "build-web: $out/$f was not made" >&2; exit 1; }
 done

@@ -2,8 +2,10 @@
 # The Windows step of ./check: builds Passerive.exe and its unit tests
 # (scripts/build-windows.sh) and runs them under Wine, in a fresh Wine prefix
 # inside the build tree: the unit tests, and the end-to-end tests on a private
-# X server, compared with the Linux build's test renderer. Run it after the
-# Linux build (build/), whose tests/render_board it uses.
+# X server, compared with the Linux build's test renderer; then packs the
+# installer and the zip (scripts/package-windows.sh) and installs, plays and
+# removes the installer (tests/windows/msi_test.sh). Run it after the Linux
+# build (build/), whose tests/render_board it uses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,10 +29,16 @@ trap stop_wine EXIT
 mkdir -p "$WINEPREFIX"
 wineserver -p
 tests/windows/wine-run.sh # makes the prefix
-ctest --test-dir build-windows --output-on-failure --no-tests=error -LE e2e
+ctest --preset windows -LE e2e
 # Wine's desktop, once started without a display (by making the prefix),
 # would be the end-to-end tests' desktop too: a new server for them.
 wineserver -k
 wineserver -w
 wineserver -p
-ctest --test-dir build-windows --output-on-failure --no-tests=error -L e2e
+ctest --preset windows -L e2e
+
+rm -rf build-windows/dist
+scripts/package-windows.sh build-windows/Passerive.exe build-windows/dist
+wineserver -k
+wineserver -w
+tests/windows/msi_test.sh build-windows/dist/Passerive-*.msi "$render"

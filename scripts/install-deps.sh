@@ -1,22 +1,34 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing Passerive need,
-# and only those that are missing, so a second run costs a second.
+# and only those that are missing, so a second run costs a second. What the
+# build needs is read from the Build-Depends of debian/control (as
+# `apt-get build-dep ./` reads it); the list below adds what the tests, the
+# packaging checks and the Windows build need besides.
 #
 #   scripts/install-deps.sh [windows] [PACKAGE...]
 #       windows: also the Windows cross build and Wine; PACKAGE: also those named
 set -euo pipefail
 
-packages=(
-    # build
-    cmake g++ make pkg-config
-    libsdl2-dev libx11-dev libxext-dev libjpeg62-turbo-dev libgif-dev libfreetype-dev fonts-wine fonts-urw-base35
-    # tests, benchmarks and the format check
-    clang-format libgtest-dev libbenchmark-dev libpng-dev gifsicle
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+# The names in debian/control's Build-Depends, without versions, and the
+# first of any alternatives; debhelper-compat is provided by debhelper.
+build_depends() {
+    awk '/^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, ""); print; next }
+         on && /^[ \t]/ { print; next }
+         { on = 0 }' "$root/debian/control" |
+        tr ',' '\n' | sed 's/|.*//; s/([^)]*)//; s/\[[^]]*\]//; s/<[^>]*>//; s/[[:space:]]//g' |
+        sed 's/^debhelper-compat$/debhelper/' | grep -v '^$'
+}
+
+mapfile -t packages < <(build_depends)
+packages+=(
+    # the compilers, the Debian package's tools and the checks of its files
+    build-essential dpkg-dev lintian desktop-file-utils appstream
+    # the format check
+    clang-format
     # end-to-end tests on a real X server
     xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick xfonts-base strace
-    libxfixes-dev
-    # the Debian package and the checks of its files
-    dpkg-dev lintian desktop-file-utils appstream
 )
 if [ "${1:-}" = windows ]; then
     packages+=(
@@ -26,6 +38,8 @@ if [ "${1:-}" = windows ]; then
         binutils-mingw-w64-x86-64 dpkg-dev nasm googletest
         # running the program and its tests
         wine wine64
+        # the installer (wixl) and its inspection (msiinfo), the zip
+        wixl msitools zip
     )
     shift
 fi

@@ -4,7 +4,8 @@
 #
 #   scripts/x-desktop.sh [--screen WxHxDEPTH] COMMAND...   runs COMMAND on a new desktop
 #
-# start_x_desktop [WxHxDEPTH] exports DISPLAY and sets X_SERVER_PID and X_WM_PID;
+# start_x_desktop [WxHxDEPTH [XVFB-OPTION...]] exports DISPLAY and sets X_SERVER_PID
+# and X_WM_PID (the options go to the server, as "-cc 1" for a grey default visual);
 # stop_x_desktop ends both (call it from your exit trap). X_LOG_DIR, if set, keeps
 # the server's and window manager's output there; X_WM_CONFIG, if set, is the
 # window manager's configuration file instead of the system's.
@@ -46,6 +47,7 @@ start_x_desktop() {
 
 try_x_desktop() {
     local screen=${1:-1280x1024x24} server_log=/dev/null wm_log=/dev/null n
+    [ $# -eq 0 ] || shift
     if [ -n "${X_LOG_DIR:-}" ]; then
         mkdir -p "$X_LOG_DIR"
         server_log=$X_LOG_DIR/xvfb.log
@@ -57,7 +59,7 @@ try_x_desktop() {
     for _ in $(seq 10); do
         n=$((200 + RANDOM % 800))
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >"$server_log" 2>&1 &
+        Xvfb ":$n" -screen 0 "$screen" -nolisten tcp "$@" >"$server_log" 2>&1 &
         X_SERVER_PID=$!
         if wait_for 100 xdpyinfo -display ":$n" && sleep 0.2 && kill -0 "$X_SERVER_PID" 2>/dev/null; then
             export DISPLAY=":$n"

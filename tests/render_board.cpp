@@ -3,11 +3,15 @@
 // the real window's pixels. It also tells where to click.
 //
 //   render_board centre NAME...              prints "x y" of each element's centre
-//   render_board picture OUT.ppm [WxH] NAME... plays the clicks, writes a PPM
+//   render_board picture OUT.ppm [WxH] [8bit] NAME...
+//                                            plays the clicks, writes a PPM (in
+//                                            the colours of a screen of 8 bits a
+//                                            pixel where asked)
 //   render_board solution OUT.ppm FRAME        the solution window on FRAME
 #include "game/Unit3.h"
 #include "support/Board.h"
 
+#include "platform/drawing/ColourCube.h"
 #include "platform/drawing/Surface.h"
 
 #include <cstdio>
@@ -46,14 +50,25 @@ bool WritePpm(const Surface& s, const char* path) {
 int Picture(Board& board, const char* out, std::vector<std::string> args) {
     TForm1& form = board.Form();
     int width = form.clientWidth, height = form.clientHeight;
-    if (!args.empty() && std::sscanf(args.front().c_str(), "%dx%d", &width, &height) == 2)
+    int w = 0, h = 0;
+    if (!args.empty() && std::sscanf(args.front().c_str(), "%dx%d", &w, &h) == 2) {
+        width = w;
+        height = h;
         args.erase(args.begin());
+    }
+    const bool eightBits = !args.empty() && args.front() == "8bit";
+    if (eightBits) args.erase(args.begin());
     // The real window is active, with the replay button focused.
     form.Activate();
     form.SetWindowSize(width, height);
     board.Play(args);
     Surface surface(width, height);
     form.PaintTo(surface, surface.Bounds());
+    if (eightBits)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                surface.SetPixel(
+                    x, y, ColourCube::ColourAt(ColourCube::IndexAt(surface.Pixel(x, y), x, y)));
     if (!WritePpm(surface, out)) {
         std::fprintf(stderr, "render_board: cannot write %s\n", out);
         return 1;

@@ -95,8 +95,13 @@ frame_extents() {
     xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'
 }
 
-# Writes window $1's client pixels to $2 (PPM).
-capture() { import -window "$1" "$2"; }
+# Writes window $1's client pixels to $2 (PPM), 8 bits a channel whatever the
+# screen's: more bits a channel are rounded to 8 (ImageMagick's own reduction
+# truncates, so half a step is added first).
+capture() {
+    import -window "$1" "$2"
+    [ "$(head -c 20 "$2" | sed -n 3p)" = 255 ] || mogrify -evaluate Add 128 -depth 8 "$2"
+}
 
 # The number of pixels that differ between images $1 and $2.
 pixel_difference() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
@@ -107,18 +112,32 @@ channel_difference() {
         awk '{ printf "%d\n", $1 * 255 + 0.5 }'
 }
 
+# Image $1 with only the top bits of each channel, $3 of red, $4 of green and
+# $5 of blue, written to $2.
+top_bits() {
+    local masks=() bits
+    for bits in "$3" "$4" "$5"; do masks+=($((65536 - (1 << (16 - bits))))); done
+    convert "$1" -channel R -evaluate And "${masks[0]}" -channel G -evaluate And "${masks[1]}" \
+        -channel B -evaluate And "${masks[2]}" +channel -depth 8 "$2"
+}
+
 # Checks that the main window shows the board after the clicks in $2... (each
 # pixel as a SCALE x SCALE block), giving a busy machine a few seconds to
-# catch up with the last input. Every pixel must be the same, or where
-# BOARD_TOLERANCE is set (on a screen of fewer colours), no channel of any
-# pixel may be further off than that.
+# catch up with the last input. Every
+# pixel must be the same; where BOARD_BITS is set (as "5 6 5", a screen of
+# fewer bits a channel), the same in those top bits of each channel; where
+# BOARD_COLOURS=8bit, the same as the renderer's in the colours of a screen of
+# 8 bits a pixel; where BOARD_TOLERANCE is set, no channel of any pixel may be
+# further off than that.
 board_matches() {
     local name=$1 diff=""
     shift
-    "$RENDER" picture "$WORK/$name-expected.ppm" "$@"
+    "$RENDER" picture "$WORK/$name-expected.ppm" ${BOARD_COLOURS:-} "$@"
     [ "$SCALE" = 1 ] || mogrify -scale "$((SCALE * 100))%" "$WORK/$name-expected.ppm"
+    [ -z "${BOARD_BITS:-}" ] || top_bits "$WORK/$name-expected.ppm" "$WORK/$name-expected.ppm" $BOARD_BITS
     for _ in $(seq 25); do
         capture "$MAIN" "$WORK/$name-window.ppm"
+        [ -z "${BOARD_BITS:-}" ] || top_bits "$WORK/$name-window.ppm" "$WORK/$name-window.ppm" $BOARD_BITS
         if [ -n "${BOARD_TOLERANCE:-}" ]; then
             diff=$(channel_difference "$WORK/$name-window.ppm" "$WORK/$name-expected.ppm")
             [ "$diff" -le "$BOARD_TOLERANCE" ] && return 0

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks it as a player's system would take it:
-# lintian finds no error; unpacked into a private root, the menu entry and the
+# Builds the Debian source and binary packages with dpkg-buildpackage
+# (scripts/package-deb.sh) and checks them as Debian and a player's system
+# would take them: the changelog's latest entry is the version and date of
+# CMakeLists.txt; lintian finds no error and no warning in the .deb or the
+# .dsc (the informational tags left are printed); unpacked into a private root, the menu entry and the
 # AppStream record validate cleanly, the entry's program and icon are there,
 # the icon comes at every size with the size its folder names (the 32-pixel one
 # being MAINICON itself), and the unpacked program shows its board on a private
@@ -11,8 +14,18 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 render=${1:-$root/build/tests/render_board}
 
-deb=$root/$("$root/scripts/package-deb.sh")
-echo "package: built $(basename "$deb") ($(du -k "$deb" | cut -f1) kB)"
+version=$(sed -n 's/^project(Passerive VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+date=$(sed -n 's/^set(PASSERIVE_RELEASE_DATE \([0-9-]*\))/\1/p' "$root/CMakeLists.txt")
+changelog_version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+changelog_date=$(date -u -d "$(dpkg-parsechangelog -l "$root/debian/changelog" -S Date)" +%F)
+if [ "$changelog_version $changelog_date" != "$version $date" ]; then
+    echo "FAIL: debian/changelog's latest entry is $changelog_version of $changelog_date," \
+        "CMakeLists.txt says $version of $date" >&2
+    exit 1
+fi
+
+deb=$("$root/scripts/package-deb.sh" -F)
+echo "package: built $(basename "$deb") ($(du -k "$deb" | cut -f1) kB) and its source package"
 
 # The unpacked program is the one the end-to-end helpers drive; their work
 # folder, removed on exit, holds the unpacked root too.
@@ -24,9 +37,10 @@ dpkg-deb -x "$deb" "$unpacked"
 # shellcheck disable=SC2034 # the program that start_game starts
 PROGRAM=$unpacked/$unpacked_program
 
-lintian --fail-on error "$deb" >"$WORK/lintian" 2>&1 || {
+changes=${deb%_*}_$(dpkg --print-architecture).changes
+lintian --fail-on error,warning --display-info "$changes" >"$WORK/lintian" 2>&1 || {
     cat "$WORK/lintian" >&2
-    fail "lintian found errors"
+    fail "lintian found errors or warnings"
 }
 grep -v "running with root privileges" "$WORK/lintian" | sed 's/^/lintian: /' || true
 

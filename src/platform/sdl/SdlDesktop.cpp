@@ -38,8 +38,10 @@ void SetHints() {
 std::string NoDisplayReason() {
     std::string reason = "no display to open a window on (";
     const char* x = std::getenv("DISPLAY");
-    if (!x || !*x)
+    if (!x)
         reason += "DISPLAY is not set";
+    else if (!*x)
+        reason += "DISPLAY is empty";
     else
         reason += std::string("the X display ") + x + " cannot be opened";
     if (WaylandSocketExists())
@@ -47,10 +49,24 @@ std::string NoDisplayReason() {
     return reason + ")";
 }
 
-// Makes sure that the windows' pixels can be drawn in: directly in the
-// display's own format, or through a visual with a colour map on an X screen
-// of 8 bits a pixel.
+// A video driver named in SDL_VIDEODRIVER overrides our choice; one that
+// shows no window would leave the game running unseen.
+void RequireVisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    for (const char* unseen : {"dummy", "offscreen", "evdev"})
+        if (driver && std::strcmp(driver, unseen) == 0)
+            throw std::runtime_error(std::string("the video driver \"") + driver +
+                                     "\" (SDL_VIDEODRIVER) shows no window");
+}
+
+// Makes sure that the windows' pixels can be drawn in: on X11 through the
+// visual the screen draws best in, elsewhere directly in the display's own
+// format.
 void ChooseWindowPixels() {
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+        X11ChooseVisual();
+        return;
+    }
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
         throw std::runtime_error(std::string("the display's pixels cannot be read (") +
@@ -58,10 +74,6 @@ void ChooseWindowPixels() {
     if (mode.format != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(mode.format) &&
         !SDL_ISPIXELFORMAT_FOURCC(mode.format))
         return;
-    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
-        X11UseColourMapVisual();
-        return;
-    }
     throw std::runtime_error(std::string("the display's pixels (") +
                              SDL_GetPixelFormatName(mode.format) + ") cannot be drawn in");
 }
@@ -94,6 +106,7 @@ SdlDesktop::SdlDesktop(TIconImage icon) : iconImage_(std::move(icon)) {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(NoDisplayReason());
     }
     try {
+        RequireVisibleDriver();
         ChooseWindowPixels();
     } catch (...) {
         SDL_Quit();

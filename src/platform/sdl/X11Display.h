@@ -1,6 +1,6 @@
 // What the SDL backend does through Xlib on an X11 desktop (x11/X11Display.cpp):
-// the error handlers, the choice of a visual on screens of 8 bits a pixel, the
-// colours of such a window, the window group and the frame's handles. Another
+// the error handlers, the choice of the windows' visual, the colours of a
+// window of 8 bits a pixel, the window group and the frame's handles. Another
 // system's room defines them as doing nothing.
 #pragma once
 #include "platform/drawing/ColourCube.h"
@@ -12,10 +12,11 @@
 // SDL starts.
 void X11WatchConnection(void (*lost)(const char* reason));
 
-// Where the screen's own visual is one that SDL cannot draw in, makes the
-// windows use an 8-bit visual with a colour map. Throws std::runtime_error,
-// with a one-line reason, where the screen has none.
-void X11UseColourMapVisual();
+// Chooses the visual of the windows: on a screen of 15 bits a pixel or more,
+// true colour at its depth where it has that (SDL's choice where not), else
+// an 8-bit visual with a colour map. Throws std::runtime_error, with a
+// one-line reason, where a screen of fewer bits has none.
+void X11ChooseVisual();
 
 // Gives `window`'s colour map the cube's colours and `cube` their pixel
 // values. Returns false where the display refuses them.

@@ -1,5 +1,6 @@
-// A window's pixels in memory shared with the X server, as 0x00RRGGBB words,
-// put on the screen without waiting for the server. SDL's own window surface
+// A window's pixels in memory shared with the X server, as 0x00RRGGBB words
+// (widened on a screen of 10 bits a channel), put on the screen without
+// waiting for the server. SDL's own window surface
 // waits for a reply after every update: a second wake-up for each step of an
 // animation, which costs more than the step's painting.
 #pragma once
@@ -10,12 +11,14 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 class X11Framebuffer {
   public:
     // Pixels for `window`, `width` x `height`; nullptr where the window is not
     // on X11, where the server shares no memory with us, or where its pixels
-    // are not 0x00RRGGBB words: SDL's surface serves there.
+    // are neither 0x00RRGGBB words nor 10 bits a channel: SDL's surface serves
+    // there.
     static std::unique_ptr<X11Framebuffer> Make(SDL_Window* window, int width, int height);
     ~X11Framebuffer();
     X11Framebuffer(const X11Framebuffer&) = delete;
@@ -36,9 +39,13 @@ class X11Framebuffer {
   private:
     struct Shared;
     explicit X11Framebuffer(std::unique_ptr<Shared> shared);
+    // Writes rectangle `r` of our pixels into the shared ones, 10 bits a channel.
+    void Widen(const TRect& r);
     std::unique_ptr<Shared> shared_;
     int width_ = 0;
     int height_ = 0;
     int stride_ = 0;
     std::uint32_t* pixels_ = nullptr;
+    // Where the window's pixels are not laid out as ours, the pixels painted.
+    std::vector<std::uint32_t> ours_;
 };

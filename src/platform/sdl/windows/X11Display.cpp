@@ -5,7 +5,7 @@
 void X11WatchConnection(void (*)(const char*)) {
 }
 
-void X11UseColourMapVisual() {
+void X11ChooseVisual() {
 }
 
 bool X11AllocateColourCube(SDL_Window*, ColourCube&) {

@@ -1,7 +1,9 @@
-// The Xlib side of the SDL backend. SDL draws into a window of 8 bits a pixel
-// only through a visual with a colour map (an X server may offer an 8-bit true
-// colour visual whose layout SDL does not know); there the window's pixels are
-// values of its colour map, in which we place a cube of colours.
+// The Xlib side of the SDL backend. The windows take a true-colour visual
+// wherever the screen has one of 15 bits a pixel or more. SDL draws into a
+// window of 8 bits a pixel only through a visual with a colour map (an X
+// server may offer an 8-bit true colour visual whose layout SDL does not
+// know); there the window's pixels are values of its colour map, in which we
+// place the standard colours and a cube.
 #include "platform/sdl/X11Display.h"
 
 #include "platform/sdl/x11/X11Window.h"
@@ -53,7 +55,51 @@ int Preference(int visualClass) {
     }
 }
 
-// Allocates every colour of the cube in `map`, or none.
+// The true-colour visual of the screen's depth, its own first; 0 for none.
+// SDL would take a direct-colour one where the screen offers it, whose colour
+// table it fills unevenly where a channel has fewer than 8 bits.
+VisualID TrueColourVisual(Display* display, int screen, int depth, VisualID own) {
+    XVisualInfo wanted{};
+    wanted.screen = screen;
+    wanted.depth = depth;
+    wanted.c_class = TrueColor;
+    int count = 0;
+    XVisualInfo* visuals = XGetVisualInfo(
+        display, VisualScreenMask | VisualDepthMask | VisualClassMask, &wanted, &count);
+    VisualID chosen = 0;
+    for (int i = 0; i < count; ++i)
+        if (!chosen || visuals[i].visualid == own) chosen = visuals[i].visualid;
+    if (visuals) XFree(visuals);
+    return chosen;
+}
+
+// The 8-bit visual with a colour map we like best; 0 for none. Colour comes
+// before grey, even where the screen's own visual is grey; among equals the
+// screen's own visual shares its colour map with the other programs, so our
+// colours stay right while another window is active.
+VisualID ColourMapVisual(Display* display, int screen, VisualID own) {
+    XVisualInfo wanted{};
+    wanted.screen = screen;
+    wanted.depth = 8;
+    int count = 0;
+    XVisualInfo* visuals =
+        XGetVisualInfo(display, VisualScreenMask | VisualDepthMask, &wanted, &count);
+    VisualID chosen = 0;
+    int best = 0;
+    for (int i = 0; i < count; ++i) {
+        const int preference = Preference(visuals[i].c_class) * 2 + (visuals[i].visualid == own);
+        if (Preference(visuals[i].c_class) > 0 && preference > best) {
+            best = preference;
+            chosen = visuals[i].visualid;
+        }
+    }
+    if (visuals) XFree(visuals);
+    return chosen;
+}
+
+// Allocates every colour of the cube in `map`, or none. The cube's corners
+// are standard colours too: a colour asked for twice shares its cell, and is
+// given back twice.
 bool AllocateCube(Display* display, Colormap map, ColourCube& cube) {
     std::array<unsigned long, ColourCube::Size> got{};
     for (int i = 0; i < ColourCube::Size; ++i) {
@@ -86,37 +132,23 @@ void X11WatchConnection(void (*lost)(const char* reason)) {
     XSetIOErrorHandler(ReportLostConnection);
 }
 
-void X11UseColourMapVisual() {
+void X11ChooseVisual() {
     Display* display = XOpenDisplay(nullptr);
     if (!display) throw std::runtime_error("the X display cannot be opened");
     const int screen = DefaultScreen(display);
     const int depth = DefaultDepth(display, screen);
     const VisualID own = XVisualIDFromVisual(DefaultVisual(display, screen));
-    XVisualInfo wanted{};
-    wanted.screen = screen;
-    wanted.depth = 8;
-    int count = 0;
-    XVisualInfo* visuals =
-        XGetVisualInfo(display, VisualScreenMask | VisualDepthMask, &wanted, &count);
-    VisualID chosen = 0;
-    int best = 0;
-    for (int i = 0; i < count; ++i) {
-        // The screen's own visual shares its colour map with the other
-        // programs, so our colours stay right while another window is active.
-        const int preference =
-            Preference(visuals[i].c_class) * (visuals[i].visualid == own ? 10 : 1);
-        if (preference > best) {
-            best = preference;
-            chosen = visuals[i].visualid;
-        }
-    }
-    if (visuals) XFree(visuals);
+    // A screen of 15 bits a pixel or more without a true-colour visual is
+    // left to SDL's choice, a direct-colour one.
+    const VisualID chosen = depth >= 15 ? TrueColourVisual(display, screen, depth, own)
+                                        : ColourMapVisual(display, screen, own);
     XCloseDisplay(display);
-    if (!chosen)
+    if (!chosen && depth < 15)
         throw std::runtime_error("the X display shows " + std::to_string(depth) +
-                                 " bits a pixel in a way that cannot be drawn in; 8 bits a pixel "
-                                 "with a colour map, or more, are needed");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(chosen).c_str());
+                                 " bits a pixel and offers no way of showing them that can be "
+                                 "drawn in (true colour of 15 bits a pixel or more, or 8 bits "
+                                 "with a colour map)");
+    if (chosen) SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(chosen).c_str());
 }
 
 bool X11AllocateColourCube(SDL_Window* window, ColourCube& cube) {

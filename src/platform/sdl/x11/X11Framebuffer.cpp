@@ -1,6 +1,9 @@
 // The pixels of a window in a segment of shared memory that the X server
 // attaches; each update is a request to copy rectangles out of it, sent
-// without waiting for the server.
+// without waiting for the server. On a screen of 24 bits a pixel the form
+// paints straight into the segment; on one of 30 bits (10 a channel) it
+// paints into pixels of ours, each channel widened into the segment as it is
+// sent.
 #include "platform/sdl/X11Framebuffer.h"
 
 #include "platform/sdl/x11/X11Window.h"
@@ -21,6 +24,34 @@ bool refused = false;
 int NoteRefusal(Display*, XErrorEvent*) {
     refused = true;
     return 0;
+}
+
+// How the visual lays out a pixel, as far as we can paint it.
+enum class Layout { Unknown, Bits24, Bits30 };
+
+Layout LayoutOf(const XWindowAttributes& attributes) {
+    const Visual* visual = attributes.visual;
+    // A direct-colour visual (an X server's default one at times) takes our
+    // pixels as SDL's surface would give them.
+    if (visual->c_class != TrueColor && visual->c_class != DirectColor) return Layout::Unknown;
+    if (attributes.depth == 24 && visual->red_mask == 0xFF0000 && visual->green_mask == 0xFF00 &&
+        visual->blue_mask == 0xFF)
+        return Layout::Bits24;
+    if (attributes.depth == 30 && visual->red_mask == 0x3FF00000 && visual->green_mask == 0xFFC00 &&
+        visual->blue_mask == 0x3FF)
+        return Layout::Bits30;
+    return Layout::Unknown;
+}
+
+// An 8-bit channel in 10 bits, its top bits repeated below: 0 stays 0 and
+// 255 becomes 1023, and the top 8 bits give the channel back.
+constexpr std::uint32_t WidenChannel(std::uint32_t v) {
+    return v << 2 | v >> 6;
+}
+
+std::uint32_t Widened(std::uint32_t p) {
+    return WidenChannel(p >> 16 & 0xFF) << 20 | WidenChannel(p >> 8 & 0xFF) << 10 |
+           WidenChannel(p & 0xFF);
 }
 
 } // namespace
@@ -59,16 +90,11 @@ std::unique_ptr<X11Framebuffer> X11Framebuffer::Make(SDL_Window* window, int wid
     XWindowAttributes attributes;
     if (!XShmQueryExtension(display) || !XGetWindowAttributes(display, shared->window, &attributes))
         return nullptr;
-    const Visual* visual = attributes.visual;
-    // Pixels laid out as ours are; a direct-colour visual (an X server's default
-    // one at times) takes them as SDL's surface would give them.
-    if ((visual->c_class != TrueColor && visual->c_class != DirectColor) ||
-        attributes.depth != 24 || visual->red_mask != 0xFF0000 || visual->green_mask != 0xFF00 ||
-        visual->blue_mask != 0xFF)
-        return nullptr;
-    shared->image =
-        XShmCreateImage(display, attributes.visual, 24, ZPixmap, nullptr, &shared->segment,
-                        static_cast<unsigned>(width), static_cast<unsigned>(height));
+    const Layout layout = LayoutOf(attributes);
+    if (layout == Layout::Unknown) return nullptr;
+    shared->image = XShmCreateImage(
+        display, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap, nullptr,
+        &shared->segment, static_cast<unsigned>(width), static_cast<unsigned>(height));
     constexpr std::uint16_t Probe = 1;
     const bool littleEndian = *reinterpret_cast<const std::uint8_t*>(&Probe) == 1;
     XImage* image = shared->image;
@@ -113,6 +139,11 @@ std::unique_ptr<X11Framebuffer> X11Framebuffer::Make(SDL_Window* window, int wid
     framebuffer->height_ = height;
     framebuffer->stride_ = image->bytes_per_line / 4;
     framebuffer->pixels_ = reinterpret_cast<std::uint32_t*>(image->data);
+    if (layout == Layout::Bits30) {
+        framebuffer->ours_.assign(static_cast<std::size_t>(width) * height, 0);
+        framebuffer->stride_ = width;
+        framebuffer->pixels_ = framebuffer->ours_.data();
+    }
     return framebuffer;
 }
 
@@ -126,9 +157,21 @@ void X11Framebuffer::Put(std::span<const TRect> rects) {
     for (const TRect& rect : rects) {
         const TRect r = rect.Intersect(all);
         if (r.IsEmpty()) continue;
+        if (!ours_.empty()) Widen(r);
         XShmPutImage(shared_->display, shared_->window, shared_->gc, shared_->image, r.left, r.top,
                      r.left, r.top, static_cast<unsigned>(r.width), static_cast<unsigned>(r.height),
                      False);
     }
     XFlush(shared_->display);
+}
+
+void X11Framebuffer::Widen(const TRect& r) {
+    XImage* image = shared_->image;
+    for (int y = r.top; y < r.top + r.height; ++y) {
+        const std::uint32_t* from = pixels_ + static_cast<std::ptrdiff_t>(y) * stride_;
+        auto* to = reinterpret_cast<std::uint32_t*>(image->data + static_cast<std::ptrdiff_t>(y) *
+                                                                      image->bytes_per_line);
+        for (int x = r.left; x < r.left + r.width; ++x)
+            to[x] = Widened(from[x]);
+    }
 }

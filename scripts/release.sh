@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Builds every artefact of a release from a clean checkout of the committed
+# HEAD (in build/release/, the same folder each time) into dist/:
+#
+#   passerive_VERSION_amd64.deb (with its -dbgsym), and the source package:
+#       passerive_VERSION.dsc, .tar.xz, _amd64.buildinfo, _amd64.changes
+#   Passerive-VERSION.msi and Passerive-VERSION-windows.zip
+#   passerive-VERSION-web.zip      the page's files, as build-web/ holds them
+#   SHA256SUMS                     over all of them, verified before it ends
+#
+#   scripts/release.sh
+#
+# The version and date are those of CMakeLists.txt, which debian/changelog's
+# latest entry must repeat. Every file is dated by that entry
+# (SOURCE_DATE_EPOCH), so a second run gives the same .deb and zips.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+version=$(sed -n 's/^project(Passerive VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+date=$(sed -n 's/^set(PASSERIVE_RELEASE_DATE \([0-9-]*\))/\1/p' CMakeLists.txt)
+[ "$(dpkg-parsechangelog -S Version)" = "$version" ] ||
+    { echo "release: debian/changelog's latest entry is not $version" >&2; exit 1; }
+[ "$(date -u -d "$(dpkg-parsechangelog -S Date)" +%F)" = "$date" ] ||
+    { echo "release: debian/changelog's latest entry is not dated $date" >&2; exit 1; }
+[ -z "$(git status --porcelain --untracked-files=no)" ] ||
+    echo "release: uncommitted changes are left out; the release is HEAD $(git rev-parse --short HEAD)" >&2
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -S Timestamp)
+export SOURCE_DATE_EPOCH
+
+scripts/install-deps.sh windows
+scripts/install-web-deps.sh
+
+work=$root/build/release
+tree=$work/passerive-$version
+rm -rf "$work"
+mkdir -p "$work/out"
+git archive --format=tar --prefix="passerive-$version/" HEAD | tar -x -C "$work"
+
+# Runs a step with its output in a log, showing the log's end on failure.
+step() {
+    local name=$1
+    shift
+    echo "release: $name" >&2
+    if ! (cd "$tree" && "$@") >"$work/$name.log" 2>&1; then
+        tail -40 "$work/$name.log" >&2
+        echo "release: $name failed; the whole log is $work/$name.log" >&2
+        exit 1
+    fi
+}
+
+# zip_dated ZIP DIR: DIR's files, dated SOURCE_DATE_EPOCH, in name order.
+zip_dated() {
+    find "$2" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+    (cd "$(dirname "$2")" && find "$(basename "$2")" -type f | LC_ALL=C sort |
+        TZ=UTC zip -q -X -D "$1" -@)
+}
+
+step debian dpkg-buildpackage -us -uc
+step windows scripts/build-windows.sh -DPASSERIVE_TESTS=OFF
+step windows-packages scripts/package-windows.sh build-windows/Passerive.exe "$work/out"
+step web scripts/build-web.sh
+cp -a "$tree/build-web" "$work/passerive-$version-web"
+zip_dated "$work/out/passerive-$version-web.zip" "$work/passerive-$version-web"
+
+rm -rf dist
+mkdir dist
+cp "$work"/passerive_"$version"* "$work"/passerive-dbgsym_"$version"_* "$work"/out/* dist/
+(cd dist && sha256sum -- * >SHA256SUMS && sha256sum --quiet -c SHA256SUMS)
+echo "release: dist/ holds Passerive $version:"
+(cd dist && ls -l)
