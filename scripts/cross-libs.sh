@@ -113,12 +113,15 @@ cmake_lib() {
 }
 
 # libjpeg-turbo: the static libjpeg interface only (not its tools); SIMD where
-# the target has an assembler for it (nasm for Windows, none for wasm).
+# the target has an assembler for it (nasm for Windows, none for wasm). Nothing
+# is installed from it, but its configure step needs an absolute prefix: its
+# Windows default (c:/...) is not one on this machine.
 build_jpeg() {
     local src
     src=$(source_dir libjpeg-turbo)
     step "jpeg: configure" "${configure[@]}" -S "$src" -B "$work/jpeg" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
+        -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_INSTALL_PREFIX="$staging" \
+        -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
         -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF "$@"
     step "jpeg: build" cmake --build "$work/jpeg" --target jpeg-static -j"$jobs"
     cp "$work/jpeg/libjpeg.a" "$staging/lib/"
