@@ -530,55 +530,7 @@ async function manifestAndIcons(browser, url) {
 
 // After one visit the page loads and plays to a win with the server gone.
 async function offline(browser) {
-    // A new build on the host: the open page stays whole on its own build while
-// the new one is fetched beside it; the next visit gets the new build alone.
-async function nextBuild(browser) {
-    const dir = join(work, 'host');
-    cpSync(pageDir, dir, {recursive: true});
-    const buildOf = () => readFileSync(join(dir, 'sw.js'), 'utf8').match(/passerive-([0-9a-f]+)/)[1];
-    const first = buildOf();
-    const server = await startServer(dir);
-    const page = await browser.newPage();
-    await page.goto(server.url, {waitUntil: 'load'});
-    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
-    const html = readFileSync(join(dir, 'index.html'), 'utf8');
-    writeFileSync(join(dir, 'index.html'), html.replace('</body>', '<p id="next-build" hidden></p>\n</body>'));
-    execFileSync('python3', [webRelease, dir, swTemplate]);
-    const next = buildOf();
-    const state = p => p.evaluate(async () => ({
-        next: !!document.getElementById('next-build'),
-        script: document.querySelector('script[src*="index.js"]').getAttribute('src'),
-        caches: await caches.keys(),
-    }));
-    await page.reload({waitUntil: 'load'});
-    await waitFor(() => windowShown(page, 'Form1'));
-    const waiting = await page.evaluate(async () => {
-        const registration = await navigator.serviceWorker.getRegistration();
-        await registration.update().catch(() => {});
-        for (let i = 0; i < 100 && !registration.waiting; i++) await new Promise(r => setTimeout(r, 100));
-        return !!registration.waiting;
-    });
-    const old = await state(page);
-    check('an open page stays on its build while the next one is fetched beside it',
-          first !== next && waiting && !old.next && old.script === `index.js?v=${first}` &&
-          old.caches.length === 2, JSON.stringify({first, next, waiting, ...old}));
-    await page.close();
-    const visit = await browser.newPage();
-    let now;
-    for (let i = 0; i < 10; i++) {
-        await visit.goto(server.url, {waitUntil: 'load'});
-        now = await state(visit);
-        if (now.next) break;
-        await new Promise(r => setTimeout(r, 300));
-    }
-    check('the next visit gets the new build, and the old cache is gone',
-          now.next && now.script === `index.js?v=${next}` &&
-          JSON.stringify(now.caches) === JSON.stringify([`passerive-${next}`]), JSON.stringify(now));
-    await visit.close();
-    process.kill(server.pid);
-}
-
-const server = await startServer();
+    const server = await startServer();
     const page = await browser.newPage();
     await page.setViewport(touchViewport(devices[0]));
     await page.goto(server.url, {waitUntil: 'load'});
