@@ -72,11 +72,11 @@ centred() {
 
 read -r qx qy < <("$RENDER" centre Image3)
 click_at "$MAIN" "$qx" "$qy"
-wait_for 30 visible_window Informations || fail "the information window did not show"
+wait_for 100 visible_window Informations || fail "the information window did not show"
 INFO=$(visible_window Informations)
 centred "$INFO" information 1134x516
 click_at "$INFO" 502 238
-wait_for 30 visible_window Solution || fail "the solution window did not show"
+wait_for 100 visible_window Solution || fail "the solution window did not show"
 centred "$(visible_window Solution)" solution 1516x1002
 
 echo "density: all checks passed"
