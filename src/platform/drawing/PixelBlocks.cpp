@@ -17,10 +17,9 @@ void WidenRow(const std::uint32_t* src, std::uint32_t* out, int from, int to, in
         *out++ = src[x / n];
 }
 
-void CopyRectAsBlocks(const Surface& game, const TRect& r, Surface& device, int n,
-                      const TRect& deviceArea) {
-    const TRect out = TRect{r.left * n, r.top * n, r.width * n, r.height * n}.Intersect(deviceArea);
-    if (out.IsEmpty()) return;
+// Copies the device rectangle `out`, which lies within `device`, from the
+// game pixels beneath it.
+void CopyRectAsBlocks(const Surface& game, const TRect& out, Surface& device, int n) {
     const auto rowBytes = static_cast<std::size_t>(out.width) * sizeof(std::uint32_t);
     for (int y = out.top; y < out.Bottom();) {
         const std::uint32_t* src = game.Row(y / n);
@@ -41,9 +40,11 @@ TRegion CopyAsBlocks(const Surface& game, const TRegion& changed, Surface& devic
     TRegion written;
     for (const TRect& rect : changed.Rects()) {
         const TRect r = rect.Intersect(game.Bounds());
-        if (r.IsEmpty()) continue;
-        CopyRectAsBlocks(game, r, device, n, deviceArea);
-        written.Add(TRect{r.left * n, r.top * n, r.width * n, r.height * n}.Intersect(deviceArea));
+        const TRect out =
+            TRect{r.left * n, r.top * n, r.width * n, r.height * n}.Intersect(deviceArea);
+        if (out.IsEmpty()) continue;
+        CopyRectAsBlocks(game, out, device, n);
+        written.Add(out);
     }
     return written;
 }
