@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Makes the linked page in DIR ready for any static host: names the build by
-a hash of its files' content, puts that name on the addresses of the script
-and the wasm (so that a host may keep them a year, and a page never loads
-another build's script), writes the service worker with that name and the
+a hash of its files' content, puts that name on the addresses of the page's
+script, the game's worker and its wasm (so that a host may keep them a year,
+and a page never loads another build's script), writes the service worker with that name and the
 list of the page's files, and writes a .br and a .gz beside every file but
 the PNG icons, which are compressed already.
 Running it again on the same build changes nothing.
@@ -18,9 +18,11 @@ import subprocess
 import sys
 
 # Every file of the page, which the service worker keeps for playing offline.
-PAGE = ["index.html", "index.js", "index.wasm", "manifest.webmanifest", "favicon.png",
+PAGE = ["index.html", "desktop.js", "game.js", "game.wasm", "manifest.webmanifest", "favicon.png",
         "icon-192.png", "icon-512.png", "icon-maskable-512.png"]
-VERSIONED = re.compile(r"\b(index\.(?:js|wasm))(?!\w)(\?v=[0-9a-f]*)?")
+# The files whose addresses carry the build's name, and those that name them.
+VERSIONED = re.compile(r"\b(desktop\.js|game\.(?:js|wasm))(?!\w)(\?v=[0-9a-f]*)?")
+NAMING = ("index.html", "desktop.js", "game.js")
 
 
 def read(folder, name):
@@ -44,14 +46,14 @@ def build_name(folder):
     digest = hashlib.sha256()
     for name in PAGE:
         data = read(folder, name)
-        if name in ("index.html", "index.js"):
+        if name in NAMING:
             data = unversioned(data)
         digest.update(name.encode() + b"\0" + len(data).to_bytes(8, "little") + data)
     return digest.hexdigest()[:16]
 
 
 def version(folder, build):
-    for name in ("index.html", "index.js"):
+    for name in NAMING:
         text = unversioned(read(folder, name)).decode("utf-8")
         write(folder, name, VERSIONED.sub(lambda m: m.group(1) + "?v=" + build, text).encode("utf-8"))
 

@@ -227,7 +227,10 @@ async function boardAt(browser, url, ratio) {
     const [[px, py]] = centres(['batond']);
     const box = await canvasBox(page, 'Form1');
     await page.mouse.move(box.x + px + 0.5, box.y + py + 0.5);
-    const hand = await page.evaluate(() => document.getElementById('Form1').style.cursor);
+    // The game answers the move from its worker, a moment later.
+    const cursor = () => page.evaluate(() => document.getElementById('Form1').style.cursor);
+    await waitFor(async () => (await cursor()) === 'pointer', 2000);
+    const hand = await cursor();
     check(`the pointer over a piece is the hand ${at}`, hand === 'pointer', hand);
 
     await clickElements(page, win);
@@ -581,7 +584,7 @@ async function nextBuild(browser) {
     const next = buildOf();
     const state = p => p.evaluate(async () => ({
         next: !!document.getElementById('next-build'),
-        script: document.querySelector('script[src*="index.js"]').getAttribute('src'),
+        script: document.querySelector('script[src*="desktop.js"]').getAttribute('src'),
         caches: await caches.keys(),
     }));
     await page.reload({waitUntil: 'load'});
@@ -594,7 +597,7 @@ async function nextBuild(browser) {
     });
     const old = await state(page);
     check('an open page stays on its build while the next one is fetched beside it',
-          first !== next && waiting && !old.next && old.script === `index.js?v=${first}` &&
+          first !== next && waiting && !old.next && old.script === `desktop.js?v=${first}` &&
           old.caches.length === 2, JSON.stringify({first, next, waiting, ...old}));
     await page.close();
     const visit = await browser.newPage();
@@ -606,7 +609,7 @@ async function nextBuild(browser) {
         await new Promise(r => setTimeout(r, 300));
     }
     check('the next visit gets the new build, and the old cache is gone',
-          now.next && now.script === `index.js?v=${next}` &&
+          now.next && now.script === `desktop.js?v=${next}` &&
           JSON.stringify(now.caches) === JSON.stringify([`passerive-${next}`]), JSON.stringify(now));
     await visit.close();
     process.kill(server.pid);

@@ -1,10 +1,13 @@
-// The desktop in a browser page, beneath the toolkit's desktop interface. A
-// page cannot wait for events, so the program runs in steps: each input event,
-// each due timer, then a paint of what changed, after which control goes back
-// to the browser until the next callback.
+// The desktop in a browser page, beneath the toolkit's desktop interface. The
+// program runs in a worker beside the page and cannot wait for events, so it
+// runs in steps: each input event the page hands over, each due timer, then a
+// paint of what changed, after which control goes back to the browser until
+// the next message or timeout.
 #pragma once
+#include "platform/drawing/Rect.h"
 #include "platform/toolkit/Desktop.h"
 #include "platform/toolkit/IconImage.h"
+#include "platform/toolkit/Input.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,12 +40,16 @@ class WebDesktop : public IDesktop {
     template <class F> void Step(F&& step);
     TApplication* App() const { return app_; }
 
-    // Input as the page reports it, in viewport pixels.
-    bool PointerPressed(int button, int clientX, int clientY, double timeMs);
-    bool PointerMoved(int clientX, int clientY);
-    bool PointerReleased(int button, int buttons, int clientX, int clientY);
-    bool WheelTurned(double deltaY, int clientX, int clientY);
-    bool Key(bool down, int keyCode, bool shift, bool alt, bool ctrl, bool meta);
+    // Input as the page hands it over, resolved to a window and a point of
+    // its canvas in client pixels; (clientX, clientY) is the press's point in
+    // viewport pixels and `slop` how far apart a double-click's presses may
+    // be there, for the pointer that pressed.
+    void PointerPressed(WebWindow& w, bool onCanvas, int button, TPoint client, TPoint at,
+                        double timeMs, int slop);
+    void PointerMoved(WebWindow& w, TPoint at);
+    void PointerReleased(WebWindow& w, int button, TPoint at);
+    void WheelTurned(WebWindow& w, int notches);
+    void Key(bool down, int key, TShiftState state);
     void PageFocus(bool focused);
     WebWindow* Window(int index) const;
 
@@ -56,16 +63,12 @@ class WebDesktop : public IDesktop {
     void FinishStep();
     void ScheduleWakeUp();
     static void WakeUp(void* desktop);
-    void Listen();
 
     PageClock clock_;
     std::vector<WebWindow*> windows_;
     TApplication* app_ = nullptr;
     std::function<void()> ended_;
     long timeout_ = 0;
-    // The window that took the last press, which gets the pointer until every
-    // button is up again.
-    WebWindow* capture_ = nullptr;
     // The last press, for telling a double-click; (x, y) in viewport pixels.
     struct Press {
         WebWindow* window = nullptr;

@@ -1,5 +1,8 @@
-// The page's elements as the web backend drives them (page.js). Texts are
-// Windows-1252 bytes, which the page decodes; pixels are R, G, B, A bytes.
+// The page as the web backend sees it from the game's worker. Commands go to
+// the page (page.js sends them on to desktop.js, which owns the elements);
+// texts are Windows-1252 bytes, pixels R, G, B, A bytes. Input comes back
+// through the passerive_input_ entries, resolved by the page to a window (its
+// index) and a point of its canvas in client pixels.
 #pragma once
 #include <cstdint>
 
@@ -25,12 +28,21 @@ void passerive_page_raise(int index);
 void passerive_page_active(int index, int active);
 void passerive_page_put(int index, const std::uint8_t* rgba, int x, int y, int width, int height);
 void passerive_page_cursor(int index, int hand);
-int passerive_page_hit(int x, int y);
-int passerive_page_canvas_x(int index, int clientX);
-int passerive_page_canvas_y(int index, int clientY);
-// How far apart, in viewport pixels, a double-click's presses may be.
-int passerive_page_double_click_slop();
-int passerive_page_modal();
 int passerive_page_error(const char* title, int titleLength, const char* text, int textLength);
 void passerive_page_ended();
+
+// A press at viewport point (clientX, clientY), over the window's canvas or
+// its frame; (x, y) in client pixels. `slop` is how far apart, in viewport
+// pixels, a double-click's presses may be for the pointer that pressed.
+void passerive_input_press(int window, int onCanvas, int button, int clientX, int clientY, int x,
+                           int y, double timeMs, int slop);
+void passerive_input_move(int window, int x, int y);
+void passerive_input_release(int window, int button, int x, int y);
+// `notches` up (positive) or down.
+void passerive_input_wheel(int window, int notches);
+// A key the game reads, as its virtual key.
+void passerive_input_key(int down, int key, int shift, int alt, int ctrl);
+void passerive_input_focus(int focused);
+// A title-bar button: 0 minimise, 1 maximise, 2 close, 3 the task bar's restore.
+void passerive_input_title_button(int window, int action);
 }

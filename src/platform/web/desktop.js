@@ -1,0 +1,452 @@
+// The page's desktop. The game runs in a worker of its own, so the
+// page answers a finger or the mouse at once even while the game starts; this
+// script owns the elements: each window is a frame element holding an
+// optional title bar of our own and a canvas named after the form, exactly
+// the client size in CSS pixels. The game decides everything and sends its
+// commands a step at a time; this builds, moves, stacks and paints elements,
+// drags windows by their title bars, fits the desktop to a small screen,
+// shows the error box and the end of the game, and hands the game its input
+// already resolved to a window and a point of its canvas.
+(function () {
+    'use strict';
+    const D = {
+        windows: [],
+        topZ: 1,
+        iconUrl: '',
+        modal: false,
+        painted: false,
+        // The game has made its windows and not ended.
+        running: false,
+        // CSS pixels to the game pixel: 1 unless the main window does not fit.
+        scale: 1,
+        // The kind of pointer that pressed last ('mouse', 'touch', 'pen').
+        pointer: 'mouse',
+        // The window whose canvas took the last press, which gets the pointer
+        // until every button is up again.
+        capture: -1,
+        worker: null,
+    };
+
+    function desk() {
+        return document.getElementById('desktop');
+    }
+
+    // The frame's outer size of a window, in game pixels.
+    function outer(w) {
+        return {width: w.canvas.width + 2 * w.frame, height: w.canvas.height + 2 * w.frame + w.title};
+    }
+
+    // The desktop's size in game pixels: the viewport, unscaled.
+    function area() {
+        const root = document.documentElement;
+        return {width: Math.floor(root.clientWidth / D.scale), height: Math.floor(root.clientHeight / D.scale)};
+    }
+
+    function tellArea() {
+        const a = area();
+        D.worker.postMessage(['area', a.width, a.height]);
+    }
+
+    // Puts a window at (left, top) and tells the game where it stands.
+    function setPlace(w, left, top) {
+        w.el.style.left = left + 'px';
+        w.el.style.top = top + 'px';
+        D.worker.postMessage(['placed', w.index, left, top]);
+    }
+
+    // Puts a window at (left, top), moved into the desktop where it would
+    // stand partly outside it.
+    function place(w, left, top) {
+        const a = area(), size = outer(w);
+        if (!w.maximised) {
+            left = Math.max(0, Math.min(left, a.width - size.width));
+            top = Math.max(0, Math.min(top, a.height - size.height));
+        }
+        setPlace(w, left, top);
+    }
+
+    function placeAgain(w) {
+        place(w, parseInt(w.el.style.left, 10) || 0, parseInt(w.el.style.top, 10) || 0);
+    }
+
+    // Where the main window's frame (its size at creation) does not fit the
+    // viewport, the desktop is scaled down until it does: by a whole number
+    // of device pixels to the game pixel while one at least fits, and
+    // smoothly below that.
+    function fit() {
+        const main = D.windows[0];
+        if (!main) return;
+        const root = document.documentElement, ratio = window.devicePixelRatio || 1;
+        const f = Math.min(root.clientWidth / main.fitWidth, root.clientHeight / main.fitHeight);
+        const whole = f * ratio >= 1;
+        let scale = 1;
+        if (f < 1) scale = whole ? Math.floor(f * ratio + 1e-9) / ratio : f;
+        D.scale = scale;
+        const fitted = scale !== 1;
+        root.classList.toggle('fitted', fitted);
+        root.classList.toggle('smooth', !whole);
+        const bar = document.getElementById('taskbar');
+        desk().style.transform = bar.style.transform = fitted ? 'scale(' + scale + ')' : '';
+        desk().style.width = bar.style.width = fitted ? root.clientWidth / scale + 'px' : '';
+        desk().style.height = fitted ? root.clientHeight / scale + 'px' : '';
+        tellArea();
+        for (const w of D.windows)
+            if (w) placeAgain(w);
+    }
+
+    function watch() {
+        addEventListener('resize', fit);
+        // A change of device pixel ratio (another screen, the browser's zoom)
+        // changes what a whole device pixel is.
+        const ratio = function () {
+            matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)')
+                .addEventListener('change', function () { fit(); ratio(); }, {once: true});
+        };
+        ratio();
+    }
+
+    // The desktop's own pixels (title bar and frame) are CSS; the client area
+    // is the canvas, never scaled by anything but whole device pixels.
+    function button(id, cls, label) {
+        const b = document.createElement('button');
+        b.id = id;
+        b.className = 'caption-button ' + cls;
+        b.tabIndex = -1;
+        b.setAttribute('aria-label', label);
+        return b;
+    }
+
+    // The title bar's buttons and the task-bar button, as the game knows them.
+    const TitleAction = {minimise: 0, maximise: 1, close: 2, restore: 3};
+
+    function onTitleButton(b, w, action) {
+        b.addEventListener('click', function (e) {
+            e.preventDefault();
+            if (D.running) D.worker.postMessage(['title-button', w.index, TitleAction[action]]);
+        });
+    }
+
+    // A title bar drags its window, by mouse, finger or pen.
+    function startDrag(w, e) {
+        if (e.button !== 0 || e.target.closest('.caption-button') || w.maximised) return;
+        const bar = e.currentTarget, id = e.pointerId;
+        const dx = e.clientX / D.scale - w.el.offsetLeft, dy = e.clientY / D.scale - w.el.offsetTop;
+        const move = function (m) {
+            if (m.pointerId !== id) return;
+            const left = Math.round(m.clientX / D.scale - dx), top = Math.round(m.clientY / D.scale - dy);
+            if (D.scale !== 1) {
+                // On a fitted desktop the window stays whole within it.
+                place(w, left, top);
+            } else {
+                // The title bar stays within the page: never left of it or above it.
+                setPlace(w, Math.max(0, left), Math.max(0, top));
+            }
+        };
+        const up = function (u) {
+            if (u.pointerId !== id) return;
+            bar.removeEventListener('pointermove', move);
+            bar.removeEventListener('pointerup', up);
+            bar.removeEventListener('pointercancel', up);
+        };
+        bar.setPointerCapture(id);
+        bar.addEventListener('pointermove', move);
+        bar.addEventListener('pointerup', up);
+        bar.addEventListener('pointercancel', up);
+    }
+
+    // --- Input, resolved here for the game -------------------------------
+
+    // The window under a point of the viewport, and whether over its canvas;
+    // null over the bare page or while the error box is open.
+    function hitAt(x, y) {
+        if (D.modal || !D.running) return null;
+        const el = document.elementFromPoint(x, y);
+        const win = el && el.closest('.window');
+        if (!win || win.dataset.window === undefined) return null;
+        return {index: Number(win.dataset.window), canvas: el.tagName === 'CANVAS'};
+    }
+
+    // A point of the viewport in a window's client pixels.
+    function canvasPoint(index, clientX, clientY) {
+        const r = D.windows[index].canvas.getBoundingClientRect(), scale = D.scale;
+        if (scale === 1) return [clientX - Math.round(r.left), clientY - Math.round(r.top)];
+        return [Math.floor((clientX - r.left) / scale), Math.floor((clientY - r.top) / scale)];
+    }
+
+    // How far apart, in viewport pixels, a double-click's presses may be: a
+    // mouse's two pixels, or a finger's width for a finger or pen.
+    function doubleClickSlop() {
+        return D.pointer === 'mouse' ? 2 : 12;
+    }
+
+    // The keys the game reads, as the desktop's virtual keys (the page's
+    // legacy key codes are the same): letters, digits, Backspace, Tab, Enter,
+    // Escape, space and the arrows. Others stay the browser's.
+    function gameKey(code) {
+        if ((code >= 65 && code <= 90) || (code >= 48 && code <= 57)) return code;
+        return [8, 9, 13, 27, 32, 37, 38, 39, 40].indexOf(code) >= 0 ? code : 0;
+    }
+
+    function listen() {
+        document.addEventListener('pointerdown', function (e) { D.pointer = e.pointerType; }, true);
+        document.addEventListener('contextmenu', function (e) {
+            if (e.target.closest('#desktop, #taskbar')) e.preventDefault();
+        });
+        // Capturing, so that a press reaches its window before anything in
+        // the page sees it. Positions are whole viewport pixels.
+        document.addEventListener('mousedown', function (e) {
+            const x = Math.trunc(e.clientX), y = Math.trunc(e.clientY);
+            const hit = hitAt(x, y);
+            if (!hit) return;
+            const [cx, cy] = canvasPoint(hit.index, x, y);
+            if (hit.canvas) D.capture = hit.index;
+            D.worker.postMessage(['press', hit.index, hit.canvas ? 1 : 0, e.button, x, y, cx, cy,
+                                  e.timeStamp, doubleClickSlop()]);
+            // The page's own reaction (selecting text, dragging the canvas)
+            // has no place in a desktop window; the title bar drags by itself.
+            if (hit.canvas) e.preventDefault();
+        }, true);
+        document.addEventListener('mousemove', function (e) {
+            const x = Math.trunc(e.clientX), y = Math.trunc(e.clientY);
+            let index = D.capture;
+            if (index < 0) {
+                const hit = hitAt(x, y);
+                if (!hit || !hit.canvas) return;
+                index = hit.index;
+            }
+            if (!D.running || !D.windows[index]) return;
+            const [cx, cy] = canvasPoint(index, x, y);
+            D.worker.postMessage(['move', index, cx, cy]);
+        }, true);
+        document.addEventListener('mouseup', function (e) {
+            const index = D.capture;
+            if (index < 0 || !D.running || !D.windows[index]) return;
+            if (e.buttons === 0) D.capture = -1;
+            const [cx, cy] = canvasPoint(index, Math.trunc(e.clientX), Math.trunc(e.clientY));
+            D.worker.postMessage(['release', index, e.button, cx, cy]);
+            e.preventDefault();
+        }, true);
+        document.addEventListener('wheel', function (e) {
+            const hit = hitAt(Math.trunc(e.clientX), Math.trunc(e.clientY));
+            if (!hit || !hit.canvas || e.deltaY === 0) return;
+            // A notch away from the player scrolls up, as the desktop's wheel does.
+            D.worker.postMessage(['wheel', hit.index, e.deltaY < 0 ? 1 : -1]);
+            e.preventDefault();
+        }, {capture: true, passive: false});
+        const key = function (e) {
+            const code = gameKey(e.keyCode);
+            // The browser's own shortcuts (reload, close the tab) keep working.
+            if (!code || e.metaKey || !D.running || D.modal || !document.querySelector('.window.active'))
+                return;
+            D.worker.postMessage(['key', e.type === 'keydown' ? 1 : 0, code, e.shiftKey ? 1 : 0,
+                                  e.altKey ? 1 : 0, e.ctrlKey ? 1 : 0]);
+            if (!e.ctrlKey) e.preventDefault();
+        };
+        addEventListener('keydown', key);
+        addEventListener('keyup', key);
+        const focus = function (e) {
+            if (D.running) D.worker.postMessage(['focus', e.type === 'focus' ? 1 : 0]);
+        };
+        addEventListener('focus', focus);
+        addEventListener('blur', focus);
+    }
+
+    // --- The game's commands ----------------------------------------------
+
+    function makeWindow(index, name, caption, frame, title, width, height, minimise, maximise, close) {
+        const el = document.createElement('div');
+        el.className = 'window' + (title ? ' titled' : '');
+        el.id = name + '-window';
+        el.style.display = 'none';
+        el.style.padding = frame + 'px';
+        const w = {index: index, el: el, name: name, caption: caption, maximised: false, frame: frame,
+                   title: title, fitWidth: width + 2 * frame, fitHeight: height + 2 * frame + title};
+        if (title) {
+            const bar = document.createElement('div');
+            bar.className = 'title-bar';
+            bar.style.height = (title - 1) + 'px';
+            const icon = document.createElement('img');
+            icon.className = 'title-icon';
+            icon.alt = '';
+            if (D.iconUrl) icon.src = D.iconUrl;
+            const text = document.createElement('span');
+            text.className = 'title-text';
+            text.textContent = caption;
+            bar.append(icon, text);
+            const add = function (on, action, label) {
+                if (!on) return;
+                const b = button(name + '-' + action, action, label);
+                onTitleButton(b, w, action);
+                bar.appendChild(b);
+            };
+            add(minimise, 'minimise', 'Réduire');
+            add(maximise, 'maximise', 'Agrandir');
+            add(close, 'close', 'Fermer');
+            bar.addEventListener('pointerdown', function (e) { startDrag(w, e); });
+            el.appendChild(bar);
+            w.bar = bar;
+        }
+        const canvas = document.createElement('canvas');
+        canvas.id = name;
+        canvas.dataset.window = index;
+        el.dataset.window = index;
+        el.appendChild(canvas);
+        w.canvas = canvas;
+        D.windows[index] = w;
+        desk().appendChild(el);
+        // The task-bar button that brings back a minimised window.
+        const task = document.createElement('button');
+        task.id = name + '-restore';
+        task.className = 'task-button';
+        task.style.display = 'none';
+        const taskIcon = document.createElement('img');
+        taskIcon.alt = '';
+        if (D.iconUrl) taskIcon.src = D.iconUrl;
+        task.append(taskIcon, document.createTextNode(caption));
+        onTitleButton(task, w, 'restore');
+        document.getElementById('taskbar').appendChild(task);
+        w.task = task;
+        resize(index, width, height);
+        if (index === 0) {
+            const loading = document.getElementById('loading');
+            if (loading) loading.remove();
+            D.running = true;
+            watch();
+            fit();
+        }
+    }
+
+    function resize(index, width, height) {
+        const w = D.windows[index];
+        w.canvas.width = width;
+        w.canvas.height = height;
+        w.canvas.style.width = width + 'px';
+        w.canvas.style.height = height + 'px';
+        w.context = w.canvas.getContext('2d', {alpha: false});
+    }
+
+    function setIcon(width, height, pixels) {
+        const c = document.createElement('canvas');
+        c.width = width;
+        c.height = height;
+        c.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels.buffer), width, height), 0, 0);
+        D.iconUrl = c.toDataURL('image/png');
+        let link = document.querySelector('link[rel="icon"]');
+        if (!link) {
+            link = document.createElement('link');
+            link.rel = 'icon';
+            document.head.appendChild(link);
+        }
+        link.href = D.iconUrl;
+    }
+
+    function put(index, x, y, width, height, pixels) {
+        const w = D.windows[index];
+        w.context.putImageData(new ImageData(new Uint8ClampedArray(pixels.buffer), width, height), x, y);
+        // The board's first paint, for the start-up figures.
+        if (index === 0 && !D.painted) {
+            D.painted = true;
+            performance.mark('passerive-first-paint');
+        }
+    }
+
+    // The error box: modal within the page, closed by its button, Enter,
+    // space or Escape.
+    function errorBox(titleText, text) {
+        const shade = document.createElement('div');
+        shade.className = 'modal-shade';
+        const box = document.createElement('div');
+        box.className = 'window titled active error-box';
+        box.setAttribute('role', 'alertdialog');
+        const bar = document.createElement('div');
+        bar.className = 'title-bar';
+        const title = document.createElement('span');
+        title.className = 'title-text';
+        title.textContent = titleText;
+        bar.appendChild(title);
+        const body = document.createElement('div');
+        body.className = 'error-body';
+        const sign = document.createElement('span');
+        sign.className = 'error-sign';
+        sign.textContent = '\u2715';
+        const message = document.createElement('p');
+        message.textContent = text;
+        body.append(sign, message);
+        const ok = document.createElement('button');
+        ok.className = 'push-button';
+        ok.textContent = 'OK';
+        box.append(bar, body, ok);
+        shade.appendChild(box);
+        document.body.appendChild(shade);
+        D.modal = true;
+        const close = function () {
+            shade.remove();
+            D.modal = !!document.querySelector('.modal-shade');
+        };
+        ok.addEventListener('click', close);
+        ok.addEventListener('keydown', function (e) {
+            if (e.key === 'Enter' || e.key === ' ' || e.key === 'Escape') {
+                e.preventDefault();
+                e.stopPropagation();
+                close();
+            }
+        });
+        ok.focus();
+    }
+
+    // The main window was closed: the game is over, the page offers a new one.
+    function ended() {
+        D.running = false;
+        D.capture = -1;
+        for (const w of D.windows) {
+            if (!w) continue;
+            w.el.remove();
+            w.task.remove();
+        }
+        D.windows = [];
+        document.getElementById('ended').hidden = false;
+    }
+
+    function run(c) {
+        const w = D.windows[c[1]];
+        switch (c[0]) {
+        case 'icon': setIcon(c[1], c[2], c[3]); break;
+        case 'title': document.title = c[1]; break;
+        case 'window': makeWindow(c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10]); break;
+        case 'resize': resize(c[1], c[2], c[3]); break;
+        case 'move': place(w, c[2], c[3]); break;
+        case 'maximised':
+            w.maximised = !!c[2];
+            w.el.classList.toggle('maximised', !!c[2]);
+            break;
+        case 'show':
+            w.el.style.display = c[2] ? 'block' : 'none';
+            if (c[2]) placeAgain(w);
+            break;
+        case 'minimised':
+            w.el.classList.toggle('minimised', !!c[2]);
+            w.task.style.display = c[2] ? 'inline-flex' : 'none';
+            break;
+        case 'raise': w.el.style.zIndex = ++D.topZ; break;
+        case 'active': w.el.classList.toggle('active', !!c[2]); break;
+        case 'put': put(c[1], c[2], c[3], c[4], c[5], c[6]); break;
+        case 'cursor': w.canvas.style.cursor = c[2] ? 'pointer' : 'default'; break;
+        case 'error': errorBox(c[1], c[2]); break;
+        case 'ended': ended(); break;
+        }
+    }
+
+    D.worker = new Worker('game.js');
+    D.worker.onmessage = function (e) {
+        if (e.data.error) {
+            console.error(e.data.error);
+            return;
+        }
+        for (const c of e.data.commands) run(c);
+    };
+    D.worker.onerror = function (e) {
+        console.error('passerive: the game cannot run: ' + e.message);
+    };
+    tellArea();
+    listen();
+})();
