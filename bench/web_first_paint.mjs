@@ -20,7 +20,7 @@ const {default: puppeteer} = await import(require.resolve('puppeteer-core'));
 const pageDir = join(root, 'build-web');
 
 let weight = 0;
-for (const f of ['index.html', 'index.js', 'index.wasm']) {
+for (const f of ['index.html', 'desktop.js', 'game.js', 'game.wasm']) {
     const bytes = readFileSync(join(pageDir, f));
     const packed = gzipSync(bytes, {level: 9}).length;
     weight += packed;

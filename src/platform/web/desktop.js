@@ -24,6 +24,15 @@
         // The window whose canvas took the last press, which gets the pointer
         // until every button is up again.
         capture: -1,
+        // The viewport in CSS pixels once known, and the desktop's size in
+        // game pixels.
+        viewport: null,
+        area: {width: 0, height: 0},
+        // The windows shown, or resized while shown, and not painted since:
+        // a window the game shows appears with its first paint (or at the
+        // end of the step), and a resized one keeps the page from being
+        // drawn between slices until it is painted again.
+        unpainted: new Set(),
         worker: null,
     };
 
@@ -37,14 +46,9 @@
     }
 
     // The desktop's size in game pixels: the viewport, unscaled.
-    function area() {
-        const root = document.documentElement;
-        return {width: Math.floor(root.clientWidth / D.scale), height: Math.floor(root.clientHeight / D.scale)};
-    }
-
-    function tellArea() {
-        const a = area();
-        D.worker.postMessage(['area', a.width, a.height]);
+    function measureArea() {
+        D.area = {width: Math.floor(D.viewport.width / D.scale), height: Math.floor(D.viewport.height / D.scale)};
+        D.worker.postMessage(['area', D.area.width, D.area.height]);
     }
 
     // Puts a window at (left, top) and tells the game where it stands.
@@ -57,8 +61,8 @@
     // Puts a window at (left, top), moved into the desktop where it would
     // stand partly outside it.
     function place(w, left, top) {
-        const a = area(), size = outer(w);
-        if (!w.maximised) {
+        const a = D.area, size = outer(w);
+        if (!w.maximised && D.viewport) {
             left = Math.max(0, Math.min(left, a.width - size.width));
             top = Math.max(0, Math.min(top, a.height - size.height));
         }
@@ -75,9 +79,13 @@
     // smoothly below that.
     function fit() {
         const main = D.windows[0];
-        if (!main) return;
-        const root = document.documentElement, ratio = window.devicePixelRatio || 1;
-        const f = Math.min(root.clientWidth / main.fitWidth, root.clientHeight / main.fitHeight);
+        if (!D.viewport) return;
+        if (!main) {
+            measureArea();
+            return;
+        }
+        const root = document.documentElement, view = D.viewport, ratio = window.devicePixelRatio || 1;
+        const f = Math.min(view.width / main.fitWidth, view.height / main.fitHeight);
         const whole = f * ratio >= 1;
         let scale = 1;
         if (f < 1) scale = whole ? Math.floor(f * ratio + 1e-9) / ratio : f;
@@ -87,15 +95,26 @@
         root.classList.toggle('smooth', !whole);
         const bar = document.getElementById('taskbar');
         desk().style.transform = bar.style.transform = fitted ? 'scale(' + scale + ')' : '';
-        desk().style.width = bar.style.width = fitted ? root.clientWidth / scale + 'px' : '';
-        desk().style.height = fitted ? root.clientHeight / scale + 'px' : '';
-        tellArea();
+        desk().style.width = bar.style.width = fitted ? view.width / scale + 'px' : '';
+        desk().style.height = fitted ? view.height / scale + 'px' : '';
+        measureArea();
         for (const w of D.windows)
             if (w) placeAgain(w);
     }
 
-    function watch() {
-        addEventListener('resize', fit);
+    // The viewport's size, as the root element's box (html fills it): a
+    // ResizeObserver says it once the page is laid out and whenever it
+    // changes (a resize, a turn, scroll bars coming or going), so that the
+    // page never has to be laid out early to learn it.
+    function watchViewport() {
+        new ResizeObserver(function (entries) {
+            const box = entries[entries.length - 1].contentRect;
+            D.viewport = {width: box.width, height: box.height};
+            fit();
+        }).observe(document.documentElement);
+    }
+
+    function watchRatio() {
         // A change of device pixel ratio (another screen, the browser's zoom)
         // changes what a whole device pixel is.
         const ratio = function () {
@@ -308,10 +327,8 @@
         w.task = task;
         resize(index, width, height);
         if (index === 0) {
-            const loading = document.getElementById('loading');
-            if (loading) loading.remove();
             D.running = true;
-            watch();
+            watchRatio();
             fit();
         }
     }
@@ -323,30 +340,51 @@
         w.canvas.style.width = width + 'px';
         w.canvas.style.height = height + 'px';
         w.context = w.canvas.getContext('2d', {alpha: false});
+        if (w.el.style.display !== 'none') D.unpainted.add(index);
     }
 
-    function setIcon(width, height, pixels) {
-        const c = document.createElement('canvas');
-        c.width = width;
-        c.height = height;
-        c.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels.buffer), width, height), 0, 0);
-        D.iconUrl = c.toDataURL('image/png');
-        let link = document.querySelector('link[rel="icon"]');
-        if (!link) {
-            link = document.createElement('link');
-            link.rel = 'icon';
-            document.head.appendChild(link);
-        }
-        link.href = D.iconUrl;
+    // A window the game has shown appears, painted.
+    function reveal(w) {
+        w.showing = false;
+        w.el.style.display = 'block';
+        placeAgain(w);
     }
 
-    function put(index, x, y, width, height, pixels) {
+    // The game's icon, a PNG file, for the title bars and the task bar (the
+    // page's own icon is the same art, a file of the page).
+    function setIcon(png) {
+        if (png) D.iconUrl = URL.createObjectURL(png);
+    }
+
+    // The page's files are kept for playing without the network. The
+    // service worker fetches them once the game is on the screen, so that on
+    // a slow network it never competes with the game's own download, and
+    // finds the game's files in the browser's cache.
+    function keepForOffline() {
+        if ('serviceWorker' in navigator && location.protocol !== 'file:')
+            navigator.serviceWorker.register('sw.js');
+    }
+
+    // A picture for a window's canvas, made in the game's worker (plain
+    // pixels where the worker could not make it).
+    function put(index, x, y, picture) {
         const w = D.windows[index];
-        w.context.putImageData(new ImageData(new Uint8ClampedArray(pixels.buffer), width, height), x, y);
-        // The board's first paint, for the start-up figures.
+        if (picture instanceof ImageData) {
+            w.context.putImageData(picture, x, y);
+        } else {
+            w.context.drawImage(picture, x, y);
+            picture.close();
+        }
+        D.unpainted.delete(index);
+        if (w.showing) reveal(w);
+        // The board's first paint replaces the loading line; it is marked
+        // for the start-up figures.
         if (index === 0 && !D.painted) {
             D.painted = true;
+            const loading = document.getElementById('loading');
+            if (loading) loading.remove();
             performance.mark('passerive-first-paint');
+            keepForOffline();
         }
     }
 
@@ -404,13 +442,14 @@
             w.task.remove();
         }
         D.windows = [];
+        D.unpainted.clear();
         document.getElementById('ended').hidden = false;
     }
 
     function run(c) {
         const w = D.windows[c[1]];
         switch (c[0]) {
-        case 'icon': setIcon(c[1], c[2], c[3]); break;
+        case 'icon': setIcon(c[1]); break;
         case 'title': document.title = c[1]; break;
         case 'window': makeWindow(c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10]); break;
         case 'resize': resize(c[1], c[2], c[3]); break;
@@ -420,8 +459,11 @@
             w.el.classList.toggle('maximised', !!c[2]);
             break;
         case 'show':
-            w.el.style.display = c[2] ? 'block' : 'none';
-            if (c[2]) placeAgain(w);
+            w.showing = !!c[2];
+            if (!c[2]) {
+                w.el.style.display = 'none';
+                D.unpainted.delete(c[1]);
+            }
             break;
         case 'minimised':
             w.el.classList.toggle('minimised', !!c[2]);
@@ -429,11 +471,38 @@
             break;
         case 'raise': w.el.style.zIndex = ++D.topZ; break;
         case 'active': w.el.classList.toggle('active', !!c[2]); break;
-        case 'put': put(c[1], c[2], c[3], c[4], c[5], c[6]); break;
+        case 'put': put(c[1], c[2], c[3], c[4]); break;
         case 'cursor': w.canvas.style.cursor = c[2] ? 'pointer' : 'default'; break;
         case 'error': errorBox(c[1], c[2]); break;
         case 'ended': ended(); break;
         }
+    }
+
+    // The game's commands are run in slices of a few milliseconds, so that a
+    // large step (the start, with every window made and painted) never holds
+    // the page for long. Between slices the page may be drawn: a window the
+    // game shows stays hidden until it is painted, and no slice ends while a
+    // shown window is resized and not painted again, which would show its
+    // canvas black for a frame.
+    const SliceMs = 6;
+    const queue = [];
+    let slicing = false;
+    const nextSlice = new MessageChannel();
+    nextSlice.port1.onmessage = runSlice;
+    function runSlice() {
+        slicing = false;
+        const start = performance.now();
+        while (queue.length) {
+            run(queue.shift());
+            if (queue.length && D.unpainted.size === 0 && performance.now() - start > SliceMs) {
+                slicing = true;
+                nextSlice.port2.postMessage(0);
+                return;
+            }
+        }
+        // A window shown with nothing to paint appears all the same.
+        for (const w of D.windows)
+            if (w && w.showing) reveal(w);
     }
 
     D.worker = new Worker('game.js');
@@ -442,11 +511,12 @@
             console.error(e.data.error);
             return;
         }
-        for (const c of e.data.commands) run(c);
+        queue.push(...e.data.commands);
+        if (!slicing) runSlice();
     };
     D.worker.onerror = function (e) {
         console.error('passerive: the game cannot run: ' + e.message);
     };
-    tellArea();
+    watchViewport();
     listen();
 })();
