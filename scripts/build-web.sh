@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game for the browser: build-web/index.html with its script
-# (desktop.js), the game's worker (game.js) with its wasm (game.wasm), the
-# manifest, icons and service worker,
+# Builds the game for the browser: build-web/index.html, the game's worker
+# (game.js) with its wasm (game.wasm), the manifest, icons and service worker,
 # each with a precompressed .br and .gz beside it: a static page that needs no
 # server logic. The libraries come cross-built from Debian's sources
 # (cross-libs.sh web); the CMake build itself, the `web` preset, lives in
@@ -24,17 +23,18 @@ cmake --preset web >/dev/null
 # code counts, and the page's files must all be there, the worker's script no
 # older than its wasm.
 cmake --build --preset web --target passerive -j"${PASSERIVE_JOBS:-2}"
-for f in index.html desktop.js game.js game.wasm; do
+for f in index.html game.js game.wasm; do
     [ -s "$out/$f" ] || { echo "build-web: $out/$f was not made" >&2; exit 1; }
 done
 [ ! "$out/game.wasm" -nt "$out/game.js" ] || {
     echo "build-web: $out/game.js is older than its wasm" >&2
     exit 1
 }
+# Files an earlier layout of the page left here would be served and shipped.
+rm -f "$out"/index.js* "$out"/index.wasm* "$out"/desktop.js*
 # What makes it a phone's app: the manifest and its icons, then the build's
-# name on the script's and the wasm's addresses, the service worker, and the
+# name on the worker's and the wasm's addresses, the service worker, and the
 # precompressed files.
-rm -f "$out"/index.js* "$out"/index.wasm*
 cp src/platform/web/manifest.webmanifest "$out/"
 scripts/web-icons.sh "$out"
 build=$(python3 scripts/web_release.py "$out" src/platform/web/sw.js)

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Makes the linked page in DIR ready for any static host: names the build by
-a hash of its files' content, puts that name on the addresses of the page's
-script, the game's worker and its wasm (so that a host may keep them a year,
-and a page never loads another build's script), writes the service worker with that name and the
+a hash of its files' content, puts that name on the addresses of the game's
+worker and its wasm (so that a host may keep them a year, and a page never
+loads another build's game), writes the service worker with that name and the
 list of the page's files, and writes a .br and a .gz beside every file but
 the PNG icons, which are compressed already.
 Running it again on the same build changes nothing.
@@ -18,11 +18,11 @@ import subprocess
 import sys
 
 # Every file of the page, which the service worker keeps for playing offline.
-PAGE = ["index.html", "desktop.js", "game.js", "game.wasm", "manifest.webmanifest", "favicon.png",
+PAGE = ["index.html", "game.js", "game.wasm", "manifest.webmanifest", "favicon.png",
         "icon-192.png", "icon-512.png", "icon-maskable-512.png"]
 # The files whose addresses carry the build's name, and those that name them.
-VERSIONED = re.compile(r"\b(desktop\.js|game\.(?:js|wasm))(?!\w)(\?v=[0-9a-f]*)?")
-NAMING = ("index.html", "desktop.js", "game.js")
+VERSIONED = re.compile(r"\b(game\.(?:js|wasm))(?!\w)(\?v=[0-9a-f]*)?")
+NAMING = ("index.html", "game.js")
 
 
 def read(folder, name):

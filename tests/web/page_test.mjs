@@ -584,7 +584,7 @@ async function nextBuild(browser) {
     const next = buildOf();
     const state = p => p.evaluate(async () => ({
         next: !!document.getElementById('next-build'),
-        script: document.querySelector('script[src*="desktop.js"]').getAttribute('src'),
+        game: (document.documentElement.innerHTML.match(/game\.js\?v=[0-9a-f]+/) || [''])[0],
         caches: await caches.keys(),
     }));
     await page.reload({waitUntil: 'load'});
@@ -597,7 +597,7 @@ async function nextBuild(browser) {
     });
     const old = await state(page);
     check('an open page stays on its build while the next one is fetched beside it',
-          first !== next && waiting && !old.next && old.script === `desktop.js?v=${first}` &&
+          first !== next && waiting && !old.next && old.game === `game.js?v=${first}` &&
           old.caches.length === 2, JSON.stringify({first, next, waiting, ...old}));
     await page.close();
     const visit = await browser.newPage();
@@ -609,7 +609,7 @@ async function nextBuild(browser) {
         await new Promise(r => setTimeout(r, 300));
     }
     check('the next visit gets the new build, and the old cache is gone',
-          now.next && now.script === `desktop.js?v=${next}` &&
+          now.next && now.game === `game.js?v=${next}` &&
           JSON.stringify(now.caches) === JSON.stringify([`passerive-${next}`]), JSON.stringify(now));
     await visit.close();
     process.kill(server.pid);

@@ -478,6 +478,19 @@
         }
     }
 
+    // The worker starts at once, and fetches the game's wasm once the
+    // loading line is on the screen, so that a slow network shows the page
+    // at once rather than after the download. A hidden page paints nothing:
+    // it asks at once.
+    function fetchGame() {
+        D.worker.postMessage(['fetch']);
+    }
+
+    function fetchGameOncePainted() {
+        if (document.visibilityState === 'hidden') fetchGame();
+        else requestAnimationFrame(function () { setTimeout(fetchGame, 0); });
+    }
+
     // The game's commands are run in slices of a few milliseconds, so that a
     // large step (the start, with every window made and painted) never holds
     // the page for long. Between slices the page may be drawn: a window the
@@ -506,6 +519,7 @@
     }
 
     D.worker = new Worker('game.js');
+    fetchGameOncePainted();
     D.worker.onmessage = function (e) {
         if (e.data.error) {
             console.error(e.data.error);
