@@ -477,8 +477,11 @@ async function byTouch(browser, url, device) {
         await page.touchscreen.touchMove(bar.x + 40, bar.y + 60);
         await page.touchscreen.touchEnd();
         // Pointer moves are delivered with the next frames: let the last one
-        // land before the window's place is read and the next tap aimed.
+        // land before the window's place is read and the next tap aimed, and
+        // let the drag's gesture end: a tap hard on a drag's heels can be
+        // taken by the browser as part of it.
         await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
+        await new Promise(r => setTimeout(r, 500));
         const after = await outerPosition(page, 'Form1');
         check(`a finger drags the main window by its title bar ${at}`,
               after[1] > before[1] && inside((await fitOf(page)).windows.Form1, await fitOf(page)),
