@@ -19,7 +19,15 @@ int RunPasserive(IDesktop& desktop, std::string_view programPath) {
 }
 
 void CreatePasseriveForms(TApplication& app) {
+    CreatePasseriveMainForm(app);
+    CreatePasseriveOtherForms(app);
+}
+
+void CreatePasseriveMainForm(TApplication& app) {
     app.CreateForm(Form1);
+}
+
+void CreatePasseriveOtherForms(TApplication& app) {
     app.CreateForm(Form2);
     app.CreateForm(Form3);
 }

@@ -14,6 +14,10 @@ int RunPasserive(IDesktop& desktop, std::string_view programPath);
 // Creates the three windows in the order the program starts them: Form1, which
 // thereby becomes the main window, then Form2 and Form3, hidden.
 void CreatePasseriveForms(TApplication& app);
+// The same in two parts, for a desktop that shows the main window before it
+// makes the hidden ones, in the same start-up step.
+void CreatePasseriveMainForm(TApplication& app);
+void CreatePasseriveOtherForms(TApplication& app);
 
 // The application icon MAINICON as pixels. A window without its icon is no
 // reason not to play, so a failure to read it is only reported on standard

@@ -1,6 +1,7 @@
 // The program's entry in a browser page: builds the application on the page's
-// desktop, creates the windows and hands the application to the desktop to
-// drive; the page's events run it from then on.
+// desktop, creates the main window and hands the application to the desktop
+// to drive, with the two hidden windows to make once the main window is on
+// its way to the screen; the page's events run it from then on.
 #include "game/app.h"
 #include "platform/toolkit/Application.h"
 #include "platform/web/WebDesktop.h"
@@ -15,11 +16,11 @@ int main() {
     static std::unique_ptr<TApplication> app;
     app = std::make_unique<TApplication>(desktop, "passerive");
     try {
-        CreatePasseriveForms(*app);
+        CreatePasseriveMainForm(*app);
     } catch (const std::exception& e) {
         app->ShowException(e);
         return 0;
     }
-    desktop.Begin(*app, [] { app.reset(); });
+    desktop.Begin(*app, [] { app.reset(); }, [] { CreatePasseriveOtherForms(*app); });
     return 0;
 }

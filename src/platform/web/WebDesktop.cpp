@@ -93,11 +93,14 @@ bool WebDesktop::ShowErrorBox(const std::string& title, const std::string& text)
                                 static_cast<int>(text.size())) != 0;
 }
 
-void WebDesktop::Begin(TApplication& app, std::function<void()> ended) {
+void WebDesktop::Begin(TApplication& app, std::function<void()> ended, std::function<void()> rest) {
     app_ = &app;
     ended_ = std::move(ended);
     app.Start();
     FinishStep();
+    // The board's first paint need not wait for the hidden windows.
+    passerive_page_send();
+    Step(rest);
 }
 
 template <class F> void WebDesktop::Step(F&& step) {

@@ -53,11 +53,13 @@ class WebDesktop : public IDesktop {
     void PageFocus(bool focused);
     WebWindow* Window(int index) const;
 
-    // Drives `app`, made on this desktop with its forms created: shows the
-    // main window and returns, leaving the rest to the page's events and
+    // Drives `app`, made on this desktop with its main form created: shows
+    // the main window and sends it to the page at once, then runs `rest`
+    // (making the other forms) within the same start-up step, before any
+    // input or timer, and returns, leaving the rest to the page's events and
     // timers. Once closing the main window has ended the program, `ended` is
     // called (the application may go then) and the page says so.
-    void Begin(TApplication& app, std::function<void()> ended);
+    void Begin(TApplication& app, std::function<void()> ended, std::function<void()> rest);
 
   private:
     void FinishStep();

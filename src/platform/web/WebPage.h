@@ -30,6 +30,8 @@ void passerive_page_put(int index, const std::uint8_t* rgba, int x, int y, int w
 void passerive_page_cursor(int index, int hand);
 int passerive_page_error(const char* title, int titleLength, const char* text, int textLength);
 void passerive_page_ended();
+// Sends the commands so far to the page now, rather than once the step ends.
+void passerive_page_send();
 
 // A press at viewport point (clientX, clientY), over the window's canvas or
 // its frame; (x, y) in client pixels. `slop` is how far apart, in viewport

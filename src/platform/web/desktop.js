@@ -353,7 +353,8 @@
     // The game's icon, a PNG file, for the title bars and the task bar (the
     // page's own icon is the same art, a file of the page).
     function setIcon(png) {
-        if (png) D.iconUrl = URL.createObjectURL(png);
+        D.iconUrl = URL.createObjectURL(png);
+        for (const img of document.querySelectorAll('.title-icon, .task-button img')) img.src = D.iconUrl;
     }
 
     // The page's files are kept for playing without the network. The
@@ -365,16 +366,10 @@
             navigator.serviceWorker.register('sw.js');
     }
 
-    // A picture for a window's canvas, made in the game's worker (plain
-    // pixels where the worker could not make it).
-    function put(index, x, y, picture) {
+    // Pixels for a window's canvas.
+    function put(index, x, y, width, height, bytes) {
         const w = D.windows[index];
-        if (picture instanceof ImageData) {
-            w.context.putImageData(picture, x, y);
-        } else {
-            w.context.drawImage(picture, x, y);
-            picture.close();
-        }
+        w.context.putImageData(new ImageData(new Uint8ClampedArray(bytes), width, height), x, y);
         D.unpainted.delete(index);
         if (w.showing) reveal(w);
         // The board's first paint replaces the loading line; it is marked
@@ -471,7 +466,7 @@
             break;
         case 'raise': w.el.style.zIndex = ++D.topZ; break;
         case 'active': w.el.classList.toggle('active', !!c[2]); break;
-        case 'put': put(c[1], c[2], c[3], c[4]); break;
+        case 'put': put(c[1], c[2], c[3], c[4], c[5], c[6]); break;
         case 'cursor': w.canvas.style.cursor = c[2] ? 'pointer' : 'default'; break;
         case 'error': errorBox(c[1], c[2]); break;
         case 'ended': ended(); break;

@@ -8,46 +8,26 @@
 // the page to a window and a point of its canvas.
 mergeInto(LibraryManager.library, {
     $PasserivePage: {
-        // The step's commands, each with, for a picture still being made, a
-        // promise of it, and the picture it hands over once made.
+        // The step's commands, and the pixels they hand over.
         commands: [],
-        // The steps go to the page in order, each once its pictures are made:
-        // the promise of the last one sent.
-        sent: null,
+        transfers: [],
         // Where the page last put each window, and the desktop's size, both
         // in game pixels.
         left: [],
         top: [],
         area: {width: 0, height: 0},
-        send: function (command, making) {
+        send: function (command, transfer) {
             const P = PasserivePage;
             if (P.commands.length === 0) queueMicrotask(P.flush);
-            const entry = {command: command, transfer: null, making: null};
-            if (making) {
-                // The picture takes the last place of the command.
-                entry.making = making.then(function (made) {
-                    command[command.length - 1] = made;
-                    entry.transfer = made instanceof ImageBitmap ? made : null;
-                });
-            }
-            P.commands.push(entry);
+            P.commands.push(command);
+            if (transfer) P.transfers.push(transfer);
         },
         flush: function () {
-            const P = PasserivePage, step = P.commands;
+            const P = PasserivePage;
+            if (P.commands.length === 0) return;
+            postMessage({commands: P.commands}, P.transfers);
             P.commands = [];
-            const made = Promise.all(step.map(function (e) { return e.making; }));
-            P.sent = (P.sent || Promise.resolve()).then(function () { return made; }).then(function () {
-                postMessage({commands: step.map(function (e) { return e.command; })},
-                            step.filter(function (e) { return e.transfer; }).map(function (e) { return e.transfer; }));
-            });
-        },
-        // Pixels made into a picture here, off the page's thread, so that the
-        // page only has to draw it; as plain pixels where that fails.
-        picture: function (ptr, width, height) {
-            const pixels = new ImageData(new Uint8ClampedArray(HEAPU8.slice(ptr, ptr + width * height * 4).buffer),
-                                         width, height);
-            if (typeof createImageBitmap !== 'function') return Promise.resolve(pixels);
-            return createImageBitmap(pixels).catch(function () { return pixels; });
+            P.transfers = [];
         },
         text: function (ptr, len) {
             return new TextDecoder('windows-1252').decode(HEAPU8.subarray(ptr, ptr + len));
@@ -93,14 +73,17 @@ mergeInto(LibraryManager.library, {
     },
     $PasserivePage__postset: 'PasserivePage.listen();',
 
+    // The icon goes to the page as a PNG file, made here; the title bars
+    // show it as soon as it is made.
     passerive_page_setup__deps: ['$PasserivePage'],
-    // The icon goes to the page as a PNG file, made here.
     passerive_page_setup: function (iconPtr, width, height) {
         if (width > 0 && height > 0 && typeof OffscreenCanvas === 'function') {
             const canvas = new OffscreenCanvas(width, height);
             const pixels = new Uint8ClampedArray(HEAPU8.slice(iconPtr, iconPtr + width * height * 4).buffer);
             canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
-            PasserivePage.send(['icon', null], canvas.convertToBlob({type: 'image/png'}).catch(function () { return null; }));
+            canvas.convertToBlob({type: 'image/png'}).then(function (png) {
+                PasserivePage.send(['icon', png]);
+            }, function () {});
         }
     },
 
@@ -178,11 +161,11 @@ mergeInto(LibraryManager.library, {
     },
 
     // A rectangle of R, G, B, A bytes for the window's canvas, copied out of
-    // the game's memory and handed over as a picture.
+    // the game's memory and handed over whole.
     passerive_page_put__deps: ['$PasserivePage'],
     passerive_page_put: function (index, ptr, x, y, width, height) {
-        const P = PasserivePage;
-        P.send(['put', index, x, y, null], P.picture(ptr, width, height));
+        const bytes = HEAPU8.slice(ptr, ptr + width * height * 4).buffer;
+        PasserivePage.send(['put', index, x, y, width, height, bytes], bytes);
     },
 
     passerive_page_cursor__deps: ['$PasserivePage'],
@@ -195,6 +178,11 @@ mergeInto(LibraryManager.library, {
         const P = PasserivePage;
         P.send(['error', P.text(titlePtr, titleLen), P.text(textPtr, textLen)]);
         return 1;
+    },
+
+    passerive_page_send__deps: ['$PasserivePage'],
+    passerive_page_send: function () {
+        PasserivePage.flush();
     },
 
     passerive_page_ended__deps: ['$PasserivePage'],
