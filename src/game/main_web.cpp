@@ -21,6 +21,7 @@ int main() {
         app->ShowException(e);
         return 0;
     }
-    desktop.Begin(*app, [] { app.reset(); }, [] { CreatePasseriveOtherForms(*app); });
+    desktop.Begin(
+        *app, [] { app.reset(); }, [] { CreatePasseriveOtherForms(*app); });
     return 0;
 }

@@ -208,7 +208,8 @@ WebWindow* WindowFor(int index) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void passerive_input_press(int window, int onCanvas, int button, int clientX,
-                                                int clientY, int x, int y, double timeMs, int slop) {
+                                                int clientY, int x, int y, double timeMs,
+                                                int slop) {
     if (WebWindow* w = WindowFor(window))
         TheDesktop->PointerPressed(*w, onCanvas != 0, button, {clientX, clientY}, {x, y}, timeMs,
                                    slop);
