@@ -28,10 +28,10 @@
         // game pixels.
         viewport: null,
         area: {width: 0, height: 0},
-        // The windows shown, or resized while shown, and not painted since:
-        // a window the game shows appears with its first paint (or at the
-        // end of the step), and a resized one keeps the page from being
-        // drawn between slices until it is painted again.
+        // The shown windows resized and not painted since, which keep the
+        // page from being drawn between slices until they are painted again
+        // (a window the game shows appears only with its first paint, or at
+        // the end of the step).
         unpainted: new Set(),
         worker: null,
     };
