@@ -23,7 +23,7 @@ std::string NameInPage(const TForm& form, int index) {
 } // namespace
 
 WebWindow::WebWindow(IWindowHost& host, TForm& form, WebDesktop& desktop, int index)
-    : TFormWindow(host, form), desktop_(desktop), index_(index), pageName_(NameInPage(form, index)),
+    : TFormWindow(host, form), desktop_(desktop), index_(index),
       frame_(ClassicFrame(form.borderStyle)) {
     // The page draws a frame as wide on every side, the title bar within the
     // top.
@@ -34,10 +34,11 @@ WebWindow::WebWindow(IWindowHost& host, TForm& form, WebDesktop& desktop, int in
     buttons_ = {.minimise = titled && icons.systemMenu && icons.minimize,
                 .maximise = titled && icons.systemMenu && icons.maximize,
                 .close = titled && icons.systemMenu};
-    passerive_page_window(index, pageName_.data(), static_cast<int>(pageName_.size()),
-                          form.caption.data(), static_cast<int>(form.caption.size()), border, title,
-                          form.WindowWidth(), form.WindowHeight(), Flag(buttons_.minimise),
-                          Flag(buttons_.maximise), Flag(buttons_.close));
+    const std::string name = NameInPage(form, index);
+    passerive_page_window(index, name.data(), static_cast<int>(name.size()), form.caption.data(),
+                          static_cast<int>(form.caption.size()), border, title, form.WindowWidth(),
+                          form.WindowHeight(), Flag(buttons_.minimise), Flag(buttons_.maximise),
+                          Flag(buttons_.close));
     passerive_page_move(index, form.designLeft, form.designTop);
     pixels_.Resize(form.WindowWidth(), form.WindowHeight(), form.Color());
 }

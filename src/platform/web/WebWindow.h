@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 class WebDesktop;
@@ -46,7 +45,6 @@ class WebWindow : public TFormWindow {
     void Wheel(int notches);
 
     int Index() const { return index_; }
-    const std::string& PageName() const { return pageName_; }
     const WebTitleButtons& TitleButtons() const { return buttons_; }
     void ShowActive(bool active);
 
@@ -65,7 +63,6 @@ class WebWindow : public TFormWindow {
 
     WebDesktop& desktop_;
     int index_;
-    std::string pageName_;
     TFrameInsets frame_;
     WebTitleButtons buttons_;
     bool shown_ = false;
