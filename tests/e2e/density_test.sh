@@ -70,10 +70,7 @@ centred() {
     [ "$x,$y" = "$want_x,$want_y" ] || fail "$2 window at $x,$y in game pixels, not $want_x,$want_y"
 }
 
-read -r qx qy < <("$RENDER" centre Image3)
-click_at "$MAIN" "$qx" "$qy"
-wait_for 100 visible_window Informations || fail "the information window did not show"
-INFO=$(visible_window Informations)
+open_information_window 100
 centred "$INFO" information 1134x516
 click_at "$INFO" 502 238
 wait_for 100 visible_window Solution || fail "the solution window did not show"

@@ -74,6 +74,16 @@ click_at() {
     sleep 0.15
 }
 
+# Shows the information window by the main window's question mark, waiting
+# up to $1 tenths of a second (30 unless given) for it; sets INFO.
+open_information_window() {
+    local x y
+    read -r x y < <("$RENDER" centre Image3)
+    click_at "$MAIN" "$x" "$y"
+    wait_for "${1:-30}" visible_window Informations || fail "the information window did not show"
+    INFO=$(visible_window Informations)
+}
+
 # Clicks the named elements of the main window in turn, at their centres.
 click_elements() {
     local x y

@@ -7,9 +7,7 @@ source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_game
 
-read -r qx qy < <("$RENDER" centre Image3)
-click_at "$MAIN" "$qx" "$qy"
-wait_for 30 visible_window Informations || fail "the information window did not show"
+open_information_window
 wmctrl -i -a "$(visible_window Informations)"
 sleep 0.3
 xdotool key Return

@@ -7,9 +7,7 @@ source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_game
 
-read -r qx qy < <("$RENDER" centre Image3)
-click_at "$MAIN" "$qx" "$qy"
-wait_for 30 visible_window Informations || fail "the information window did not show"
+open_information_window
 show_solution() {
     click_at "$(visible_window Informations)" 502 238
     wait_for 30 visible_window Solution || fail "the solution window did not show"

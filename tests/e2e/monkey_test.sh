@@ -26,9 +26,7 @@ start_game
 
 # Shows the two secondary windows once, to know them.
 read -r qx qy < <("$RENDER" centre Image3)
-click_at "$MAIN" "$qx" "$qy"
-wait_for 30 visible_window Informations || fail "the information window did not show"
-INFO=$(visible_window Informations)
+open_information_window
 click_at "$INFO" 502 238
 wait_for 30 visible_window Solution || fail "the solution window did not show"
 SOLUTION=$(visible_window Solution)

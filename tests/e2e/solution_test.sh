@@ -7,20 +7,11 @@ source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_game
 
-read -r qx qy < <("$RENDER" centre Image3)
-
-# Shows the information window by the question-mark icon; sets INFO.
-open_info() {
-    click_at "$MAIN" "$qx" "$qy"
-    wait_for 30 visible_window Informations || fail "the information window did not show"
-    INFO=$(visible_window Informations)
-}
-
 # Writes the solution window's client pixels to $1 without waiting.
 grab_solution() { import -window "$SOLUTION" "$1"; }
 differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != "0" ]; }
 
-open_info
+open_information_window
 read -r ix iy _ _ < <(client_geometry "$INFO")
 
 # The exit icon hides it.
@@ -30,7 +21,7 @@ wait_for 30 no_window Informations || fail "the exit icon did not hide the infor
 # After the main window has moved, it comes back where it was.
 xdotool windowmove "$MAIN" 300 200
 sleep 0.5
-open_info
+open_information_window
 read -r ix2 iy2 _ _ < <(client_geometry "$INFO")
 [ "$ix2,$iy2" = "$ix,$iy" ] || fail "shown again at $ix2,$iy2, not where it was ($ix,$iy)"
 
@@ -96,7 +87,7 @@ read -r mx my mw mh < <(client_geometry "$MAIN")
 read -r fl fr ft fb < <(frame_extents "$MAIN")
 main_left=$((mx - fl))
 [ "$main_left" -lt -99 ] || fail "the main window could not be moved left of the screen ($main_left)"
-open_info
+open_information_window
 read -r ix iy _ _ < <(client_geometry "$INFO")
 [ "$ix" = 0 ] || fail "the information window's left is $ix, not 0 (main window at $main_left)"
 

@@ -16,10 +16,8 @@ outer_h=$((ft + ch + fb))
 
 # The question-mark icon shows the information window, centred by the outer
 # sizes that the window manager reports (with 765 x 556 it would be 118, 161).
+open_information_window
 read -r qx qy < <("$RENDER" centre Image3)
-click_at "$MAIN" "$qx" "$qy"
-wait_for 30 visible_window Informations || fail "the information window did not show"
-INFO=$(visible_window Informations)
 read -r ix iy iw ih < <(client_geometry "$INFO")
 read -r il ir it ib < <(frame_extents "$INFO")
 want_x=$((19 + (outer_w - (il + iw + ir)) / 2))

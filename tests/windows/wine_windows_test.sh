@@ -16,10 +16,7 @@ xprop -id "$MAIN" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the main wind
 off_task_bar() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
 off_task_bar "$MAIN" && fail "the main window is off the task bar"
 
-read -r qx qy < <("$RENDER" centre Image3)
-click_at "$MAIN" "$qx" "$qy"
-wait_for 30 visible_window Informations || fail "the information window did not show"
-INFO=$(visible_window Informations)
+open_information_window
 read -r ix iy iw ih < <(client_geometry "$INFO")
 [ "$ix,$iy ${iw}x${ih}" = "118,161 567x258" ] ||
     fail "information window at $ix,$iy ${iw}x${ih}, expected 118,161 567x258"
