@@ -19,26 +19,20 @@ scripts/build-windows.sh -DPASSERIVE_RENDER_BOARD="$render"
 export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all
 # A Wine server of our own for the whole run: starting one costs seconds, and
 # it is stopped at the end however the tests went.
-stop_wine() {
-    wineserver -k 2>/dev/null || true
-    wineserver -w
-}
-stop_wine
+source tests/windows/wine-server.sh
+wine_server_stop
 rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
-trap stop_wine EXIT
+trap wine_server_stop EXIT
 mkdir -p "$WINEPREFIX"
 wineserver -p
 tests/windows/wine-run.sh # makes the prefix
 ctest --preset windows -LE e2e
 # Wine's desktop, once started without a display (by making the prefix),
 # would be the end-to-end tests' desktop too: a new server for them.
-wineserver -k
-wineserver -w
-wineserver -p
+wine_server_restart
 ctest --preset windows -L e2e
 
 rm -rf build-windows/dist
 scripts/package-windows.sh build-windows/Passerive.exe build-windows/dist
-wineserver -k
-wineserver -w
+wine_server_stop
 tests/windows/msi_test.sh build-windows/dist/Passerive-*.msi "$render"

@@ -10,11 +10,11 @@ source "$(dirname "$0")/desktop.sh"
 start_desktop 2560x1600x24
 SCALE=2
 if [ -n "${PASSERIVE_LAUNCHER:-}" ]; then
+    source "$(dirname "$0")/../windows/wine-server.sh"
     wine_dpi() {
         "$PASSERIVE_LAUNCHER" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
             /d "$1" /f >/dev/null 2>&1
-        wineserver -k 2>/dev/null || true
-        wineserver -w
+        wine_server_stop
     }
     trap 'wine_dpi 96; cleanup' EXIT
     wine_dpi 192

@@ -11,6 +11,7 @@
 # Run with a Wine server up for WINEPREFIX (scripts/check-windows.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/wine-server.sh"
 msi=$(realpath "$1")
 render=$2
 : "${WINEPREFIX:?WINEPREFIX names the Wine prefix}"
@@ -64,8 +65,7 @@ icon_file=$WINEPREFIX/drive_c/$(sed 's/^C:.//; s@\\@/@g' <<<"$icon")
 
 # Wine's desktop, started without a display by msiexec, would be the play's
 # desktop too: a new Wine server for it.
-wineserver -k 2>/dev/null || true
-wineserver -w
+wine_server_stop
 PASSERIVE_LAUNCHER=$here/wine-run.sh bash "$here/../e2e/play_test.sh" "$dir/Passerive.exe" "$render" ||
     fail "the installed program did not play to a win"
 
