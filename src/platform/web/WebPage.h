@@ -1,8 +1,8 @@
 // The page as the web backend sees it from the game's worker. Commands go to
-// the page (page.js sends them on to desktop.js, which owns the elements);
-// texts are Windows-1252 bytes, pixels R, G, B, A bytes. Input comes back
-// through the passerive_input_ entries, resolved by the page to a window (its
-// index) and a point of its canvas in client pixels.
+// the page (worker_library.js sends them on to page_script.js, which owns the
+// elements); texts are Windows-1252 bytes, pixels R, G, B, A bytes. Input
+// comes back through the passerive_input_ entries, resolved by the page to a
+// window (its index) and a point of its canvas in client pixels.
 #pragma once
 #include <cstdint>
 

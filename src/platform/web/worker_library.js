@@ -1,7 +1,7 @@
 // The page as the game sees it from its worker. The game runs in a dedicated
 // worker, so that starting it (compiling the wasm, reading the pictures,
 // composing the windows) never holds up the page; the page's own script
-// (desktop.js) owns every element. What the game asks of the page goes there
+// (page_script.js) owns every element. What the game asks of the page goes there
 // as commands, one message for all the commands of a step, in order; what it
 // asks back (where a window stands, how large the desktop is) is answered from
 // what the page last reported. Input comes the other way, already resolved by
