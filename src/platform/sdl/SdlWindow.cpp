@@ -39,33 +39,42 @@ Uint32 WindowFlags(const TForm& form, bool main) {
     return flags;
 }
 
+// Each key the program handles (HandledKeys, Input.h) as SDL names it. A run
+// of our keys comes from a run of SDL's that starts at `first` (SDL's letters
+// are the lower-case ones); Enter comes from both Enter keys.
+struct SdlKeys {
+    TKeyRange keys;
+    SDL_Keycode first;
+};
+constexpr SdlKeys SdlKeyTable[] = {
+    {{'A', 'Z'}, SDLK_a},    {{'0', '9'}, SDLK_0},    {vkBack, SDLK_BACKSPACE},
+    {vkTab, SDLK_TAB},       {vkReturn, SDLK_RETURN}, {vkReturn, SDLK_KP_ENTER},
+    {vkEscape, SDLK_ESCAPE}, {vkSpace, SDLK_SPACE},   {vkLeft, SDLK_LEFT},
+    {vkUp, SDLK_UP},         {vkRight, SDLK_RIGHT},   {vkDown, SDLK_DOWN},
+};
+
+constexpr bool MapsHandledKeysOnly() {
+    for (const TKeyRange& handled : HandledKeys)
+        for (int key = handled.first; key <= handled.last; ++key) {
+            bool mapped = false;
+            for (const SdlKeys& sdl : SdlKeyTable)
+                mapped = mapped || sdl.keys.Holds(key);
+            if (!mapped) return false;
+        }
+    for (const SdlKeys& sdl : SdlKeyTable)
+        for (int key = sdl.keys.first; key <= sdl.keys.last; ++key)
+            if (!IsHandledKey(key)) return false;
+    return true;
+}
+static_assert(MapsHandledKeysOnly(), "SdlKeyTable must map every handled key, and no other");
+
 // Our virtual key for an SDL key, or 0 for a key the program has no use for.
 int VirtualKeyFor(SDL_Keycode k) {
-    if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
-    if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
-    switch (k) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return vkReturn;
-    case SDLK_SPACE:
-        return vkSpace;
-    case SDLK_TAB:
-        return vkTab;
-    case SDLK_ESCAPE:
-        return vkEscape;
-    case SDLK_BACKSPACE:
-        return vkBack;
-    case SDLK_LEFT:
-        return vkLeft;
-    case SDLK_RIGHT:
-        return vkRight;
-    case SDLK_UP:
-        return vkUp;
-    case SDLK_DOWN:
-        return vkDown;
-    default:
-        return 0;
+    for (const SdlKeys& sdl : SdlKeyTable) {
+        const int offset = k - sdl.first;
+        if (offset >= 0 && offset <= sdl.keys.last - sdl.keys.first) return sdl.keys.first + offset;
     }
+    return 0;
 }
 
 TShiftState ShiftFor(Uint16 mod) {
