@@ -1,5 +1,8 @@
 // Automatic scrolling of the main window: when scroll bars appear, how the
 // mouse and the wheel move the view, and that the whole board stays in reach.
+#include "platform/headless/HeadlessDesktop.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Shape.h"
 #include "support/Board.h"
 #include "support/Golden.h"
 
@@ -133,6 +136,40 @@ TEST(Scrolling, ShrinkingTheRangeOrGrowingTheWindowPullsTheViewBack) {
     EXPECT_EQ(f.ScrollPos(), (TPoint{757 - 684, 529 - 484}));
     f.SetWindowSize(800, 600);
     EXPECT_EQ(f.ScrollPos(), (TPoint{0, 0}));
+}
+
+// A small scrolling window with a square beyond its right edge, hidden until
+// a timer shows it: the change of range brings up the horizontal bar without
+// any pointer over the window.
+class FarSquareForm : public TForm {
+  public:
+    explicit FarSquareForm(TComponent* owner) : TForm(owner) {
+        clientWidth = 200;
+        clientHeight = 150;
+        autoScroll = true;
+        SetColor(clBlue);
+        square.SetBounds(300, 20, 10, 10);
+        square.Hide();
+    }
+    TShape& square = CreateControl<TShape>("square");
+};
+
+TEST(Scrolling, BarsThatATimerBringsUpArePaintedOnTheScreen) {
+    THeadlessDesktop desktop;
+    TApplication app(desktop, "passerive");
+    FarSquareForm* form = nullptr;
+    app.CreateForm(form);
+    app.Timers().Schedule(100, [&] { form->square.Show(); });
+    bool checked = false;
+    app.Timers().Schedule(200, [&] {
+        ASSERT_TRUE(form->HorzScrollBar().Visible());
+        const Surface& screen = desktop.windows.at(0)->Screen();
+        EXPECT_EQ(screen.Pixel(100, 150 - 8), RenderForm(*form).Pixel(100, 150 - 8));
+        EXPECT_EQ(screen.Pixels(), RenderForm(*form).Pixels()) << "the bar was never painted";
+        checked = true;
+    });
+    app.Run();
+    EXPECT_TRUE(checked);
 }
 
 } // namespace

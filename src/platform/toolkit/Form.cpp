@@ -170,6 +170,9 @@ void TForm::PaintTo(Surface& surface, const TRect& area) const {
 }
 
 TRegion TForm::RepaintInto(Surface& surface) {
+    // A layout may make the whole window dirty (the scroll bars came or went):
+    // it runs before the region is taken, or that region would go unpainted.
+    EnsureLayout();
     const TRegion dirty = dirty_.Intersect(surface.Bounds());
     ClearDirty();
     for (const TRect& r : dirty.Rects())
