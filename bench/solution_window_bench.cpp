@@ -22,7 +22,7 @@ void BM_SolutionWindowStep(benchmark::State& state) {
     THeadlessWindow& window = *desktop.windows.at(2);
     window.Present();
     for (auto _ : state) {
-        desktop.RunUntil(*app.NextDueMs());
+        desktop.RunUntil(app, *app.NextDueMs());
         window.Present();
         benchmark::DoNotOptimize(window.Screen().Pixels().data());
     }

@@ -113,7 +113,7 @@ TEST_F(Animator, RaisesItsFourEvents) {
     animator.OnStop = [&](TObject*) { raised += "T"; };
     load({100, 100, 100}); // the animation changes
     animator.SetAnimate(true);
-    desktop.RunUntil(1000); // a step
+    desktop.RunUntil(app, 1000); // a step
     animator.SetFrameIndex(2);
     animator.SetFrameIndex(2); // no change, no event
     animator.SetAnimate(false);
@@ -226,9 +226,9 @@ TEST_F(Animator, AnimateToItsOwnValueDoesNothing) {
     animator.SetAnimate(false);
     EXPECT_FALSE(app.NextDueMs());
     animator.SetAnimate(true);
-    desktop.RunUntil(500);
+    desktop.RunUntil(app, 500);
     animator.SetAnimate(true); // must not begin a new wait
-    desktop.RunUntil(1000);
+    desktop.RunUntil(app, 1000);
     EXPECT_EQ(animator.FrameIndex(), 1);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(stops, 0);
@@ -237,15 +237,15 @@ TEST_F(Animator, AnimateToItsOwnValueDoesNothing) {
 TEST_F(Animator, ANewIndexSetsTheNextWaitNotTheRunningOne) {
     load(SolutionDelaysCs());
     animator.SetAnimate(true);
-    desktop.RunUntil(300);
+    desktop.RunUntil(app, 300);
     animator.SetFrameIndex(12); // 2 s, but only from the next wait on
-    desktop.RunUntil(999);
+    desktop.RunUntil(app, 999);
     EXPECT_EQ(animator.FrameIndex(), 12);
-    desktop.RunUntil(1000);
+    desktop.RunUntil(app, 1000);
     EXPECT_EQ(animator.FrameIndex(), 0);
-    desktop.RunUntil(1999);
+    desktop.RunUntil(app, 1999);
     EXPECT_EQ(animator.FrameIndex(), 0);
-    desktop.RunUntil(2000);
+    desktop.RunUntil(app, 2000);
     EXPECT_EQ(animator.FrameIndex(), 1);
 }
 
@@ -274,7 +274,7 @@ TEST_F(Animator, WithFewerThanTwoFramesTheClockNeverRuns) {
         EXPECT_EQ(animator.FrameDelayMs(0), 0);
         animator.SetAnimate(true);
         EXPECT_FALSE(app.NextDueMs()) << delays.size();
-        desktop.RunUntil(desktop.ManualTime().NowMs() + 20000);
+        desktop.RunUntil(app, desktop.ManualTime().NowMs() + 20000);
         EXPECT_EQ(animator.FrameIndex(), 0);
         animator.SetAnimate(false);
     }
@@ -284,27 +284,27 @@ TEST_F(Animator, AStepDoesNothingWhenHiddenOrWithoutAWindowButTheClockGoesOn) {
     load({100, 100, 100});
     animator.SetAnimate(true);
     animator.Hide();
-    desktop.RunUntil(2500);
+    desktop.RunUntil(app, 2500);
     EXPECT_EQ(animator.FrameIndex(), 0);
     animator.Show();
     form.SetHost(nullptr, &app.Timers()); // the window goes, the timers stay
-    desktop.RunUntil(3500);
+    desktop.RunUntil(app, 3500);
     EXPECT_EQ(animator.FrameIndex(), 0);
     form.SetHost(&app, &app.Timers());
     // The waits kept their rhythm: the next step is at 4000.
-    desktop.RunUntil(3999);
+    desktop.RunUntil(app, 3999);
     EXPECT_EQ(animator.FrameIndex(), 0);
-    desktop.RunUntil(4000);
+    desktop.RunUntil(app, 4000);
     EXPECT_EQ(animator.FrameIndex(), 1);
 }
 
 TEST_F(Animator, LoopsAndStopsOnFrameZeroWithoutLoop) {
     load({100, 100, 100});
     animator.SetAnimate(true);
-    desktop.RunUntil(3000);
+    desktop.RunUntil(app, 3000);
     EXPECT_EQ(animator.FrameIndex(), 0);
     animator.SetLoop(false);
-    desktop.RunUntil(6000);
+    desktop.RunUntil(app, 6000);
     EXPECT_EQ(animator.FrameIndex(), 0);
     EXPECT_FALSE(animator.Animate());
     EXPECT_FALSE(app.NextDueMs());
@@ -317,7 +317,7 @@ TEST_F(Animator, EachStepRepaintsItsAreaWithTheNextComposedFrame) {
     form.PaintTo(s, animator.BoundsRect());
     form.ClearDirty();
     for (int k : {1, 2, 0}) {
-        desktop.RunUntil(desktop.ManualTime().NowMs() + 1000);
+        desktop.RunUntil(app, desktop.ManualTime().NowMs() + 1000);
         ASSERT_EQ(animator.FrameIndex(), k);
         // Only what the new frame changes is painted again: its rectangle, and
         // back at frame 0, what the others had covered.

@@ -56,7 +56,7 @@ class SolutionWindow : public ::testing::Test {
 TEST_F(SolutionWindow, FirstShowingPlaysACycleOfFourteenSeconds) {
     form.Show();
     EXPECT_TRUE(animator().Animate());
-    desktop.RunUntil(15000);
+    desktop.RunUntil(app, 15000);
     Steps expected;
     for (int k = 1; k <= 12; ++k)
         expected.emplace_back(1000 * k, k);
@@ -67,68 +67,68 @@ TEST_F(SolutionWindow, FirstShowingPlaysACycleOfFourteenSeconds) {
 
 TEST_F(SolutionWindow, ExitOnFrameFiveThenReopeningLaterStartsOverAtOnce) {
     form.Show();
-    desktop.RunUntil(5500);
+    desktop.RunUntil(app, 5500);
     clickExitIcon();
     EXPECT_FALSE(form.Visible());
     EXPECT_FALSE(animator().Animate());
     EXPECT_EQ(animator().FrameIndex(), 12);
-    desktop.RunUntil(15500);
+    desktop.RunUntil(app, 15500);
     EXPECT_EQ(stepsFrom(5001), (Steps{{5500, 12}}));
     form.Show();
-    desktop.RunUntil(17500);
+    desktop.RunUntil(app, 17500);
     EXPECT_EQ(stepsFrom(5501), (Steps{{15500, 0}, {16500, 1}, {17500, 2}}));
 }
 
 TEST_F(SolutionWindow, ExitOnFrameTwelveChangesNoFrame) {
     form.Show();
-    desktop.RunUntil(12500);
+    desktop.RunUntil(app, 12500);
     clickExitIcon();
     EXPECT_EQ(stepsFrom(12001), Steps{});
     // A short absence: frame 12 keeps its two seconds.
-    desktop.RunUntil(13000);
+    desktop.RunUntil(app, 13000);
     form.Show();
-    desktop.RunUntil(15000);
+    desktop.RunUntil(app, 15000);
     EXPECT_EQ(stepsFrom(12001), (Steps{{14000, 0}, {15000, 1}}));
 }
 
 TEST_F(SolutionWindow, ShortAbsenceKeepsTheLastFrameUntilTheRunningWaitEnds) {
     form.Show();
-    desktop.RunUntil(4200); // 0.2 s after the step to frame 4
+    desktop.RunUntil(app, 4200); // 0.2 s after the step to frame 4
     clickExitIcon();
-    desktop.RunUntil(4500);
+    desktop.RunUntil(app, 4500);
     form.Show();
-    desktop.RunUntil(4999);
+    desktop.RunUntil(app, 4999);
     EXPECT_EQ(animator().FrameIndex(), 12);
-    desktop.RunUntil(6000);
+    desktop.RunUntil(app, 6000);
     EXPECT_EQ(stepsFrom(4001), (Steps{{4200, 12}, {5000, 0}, {6000, 1}}));
 }
 
 TEST_F(SolutionWindow, CloseFromTheTitleBarLetsTheAnimationGoOn) {
     form.Show();
-    desktop.RunUntil(3500);
+    desktop.RunUntil(app, 3500);
     closeFromTitleBar();
     EXPECT_TRUE(animator().Animate());
-    desktop.RunUntil(10500);
+    desktop.RunUntil(app, 10500);
     EXPECT_EQ(animator().FrameIndex(), 10);
     form.Show();
-    desktop.RunUntil(11000);
+    desktop.RunUntil(app, 11000);
     EXPECT_EQ(stepsFrom(10001), (Steps{{11000, 11}}));
 }
 
 TEST_F(SolutionWindow, SwitchingWindowsNeitherRestartsNorPauses) {
     form.Show();
-    desktop.RunUntil(2500);
+    desktop.RunUntil(app, 2500);
     form.Deactivate();
-    desktop.RunUntil(2700);
+    desktop.RunUntil(app, 2700);
     form.Activate();
     form.Show(); // the information window's button while it plays
-    desktop.RunUntil(4000);
+    desktop.RunUntil(app, 4000);
     EXPECT_EQ(stepsFrom(2001), (Steps{{3000, 3}, {4000, 4}}));
 }
 
 TEST_F(SolutionWindow, AClickOnTheAnimationDoesNothing) {
     form.Show();
-    desktop.RunUntil(1500);
+    desktop.RunUntil(app, 1500);
     const TRect r = animator().BoundsRect();
     form.MouseDown(TMouseButton::mbLeft, r.left + 400, r.top + 300);
     form.MouseUp(TMouseButton::mbLeft, r.left + 400, r.top + 300);
@@ -153,7 +153,7 @@ TEST_F(SolutionWindow, EveryStepShowsTheComposedFrameUnderTheHeadingAndTheIcon) 
     const TRect heading = form.Label1->BoundsRect();
     const TRect exit = form.Image1->BoundsRect();
     for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}) {
-        desktop.RunUntil(desktop.ManualTime().NowMs() + animator().NextDelayMs());
+        desktop.RunUntil(app, desktop.ManualTime().NowMs() + animator().NextDelayMs());
         ASSERT_EQ(animator().FrameIndex(), k);
         // Only what the step changed is painted again over the last picture.
         ASSERT_TRUE(animator().BoundsRect().Intersects(form.DirtyRect()));

@@ -4,8 +4,14 @@
 
 #include "platform/toolkit/Application.h"
 
-THeadlessWindow::THeadlessWindow(IWindowHost& host, TForm& form, TFrameInsets frame)
-    : TFormWindow(host, form), frame_(frame), outerPos_{form.designLeft, form.designTop} {
+THeadlessWindow::THeadlessWindow(THeadlessDesktop& desktop, IWindowHost& host, TForm& form,
+                                 TFrameInsets frame)
+    : TFormWindow(host, form), desktop_(desktop),
+      frame_(frame), outerPos_{form.designLeft, form.designTop} {
+}
+
+THeadlessWindow::~THeadlessWindow() {
+    desktop_.Forget(*this);
 }
 
 TRect THeadlessWindow::OuterBounds() const {
@@ -19,7 +25,6 @@ void THeadlessWindow::MoveOuterTo(int left, int top) {
 
 void THeadlessWindow::SetShown(bool shown) {
     shown_ = shown;
-    if (!shown) Deactivated();
 }
 
 void THeadlessWindow::BringToFront() {
@@ -60,9 +65,14 @@ void THeadlessWindow::Upload(const TRegion& changed) {
 }
 
 std::unique_ptr<TFormWindow> THeadlessDesktop::CreateWindow(IWindowHost& host, TForm& form) {
-    auto window = std::make_unique<THeadlessWindow>(host, form, ClassicFrame(form.borderStyle));
+    auto window =
+        std::make_unique<THeadlessWindow>(*this, host, form, ClassicFrame(form.borderStyle));
     windows.push_back(window.get());
     return window;
+}
+
+void THeadlessDesktop::Forget(const THeadlessWindow& window) {
+    std::erase(windows, &window);
 }
 
 bool THeadlessDesktop::ProcessNextEvent(std::optional<std::int64_t> deadlineMs) {
@@ -77,16 +87,15 @@ bool THeadlessDesktop::ProcessNextEvent(std::optional<std::int64_t> deadlineMs) 
     return true;
 }
 
-void THeadlessDesktop::RunUntil(std::int64_t ms) {
-    TApplication* app = windows.empty() ? nullptr : Application;
-    while (app && !app->Terminated()) {
-        const auto due = app->NextDueMs();
+void THeadlessDesktop::RunUntil(TApplication& app, std::int64_t ms) {
+    while (!app.Terminated()) {
+        const auto due = app.NextDueMs();
         if (!due || *due > ms) break;
         if (*due > clock_.NowMs()) clock_.Set(*due);
-        app->RunDueTimers();
+        app.RunDueTimers();
     }
     clock_.Set(ms);
-    if (app) app->RunDueTimers();
+    app.RunDueTimers();
 }
 
 bool THeadlessDesktop::ShowErrorBox(const std::string& title, const std::string& text) {

@@ -14,9 +14,13 @@
 #include <string>
 #include <vector>
 
+class TApplication;
+class THeadlessDesktop;
+
 class THeadlessWindow : public TFormWindow {
   public:
-    THeadlessWindow(IWindowHost& host, TForm& form, TFrameInsets frame);
+    THeadlessWindow(THeadlessDesktop& desktop, IWindowHost& host, TForm& form, TFrameInsets frame);
+    ~THeadlessWindow() override;
 
     TRect OuterBounds() const override;
     void MoveOuterTo(int left, int top) override;
@@ -45,6 +49,7 @@ class THeadlessWindow : public TFormWindow {
     void Upload(const TRegion& changed) override;
 
   private:
+    THeadlessDesktop& desktop_;
     TFrameInsets frame_;
     TPoint outerPos_;
     bool shown_ = false;
@@ -56,12 +61,10 @@ class THeadlessWindow : public TFormWindow {
 class THeadlessDesktop : public IDesktop {
   public:
     ManualClock& ManualTime() { return clock_; }
-    // Moves the clock to `ms` (absolute) the way the loop would get there: to
-    // each due time of the application's timers in turn, running the timers
-    // due, then to `ms`. Nothing is painted. The application is the
-    // program's, once this desktop has made windows for it; before, only the
-    // clock moves.
-    void RunUntil(std::int64_t ms);
+    // Moves the clock to `ms` (absolute) the way `app`'s loop would get there:
+    // to each due time of its timers in turn, running the timers due, then to
+    // `ms`. Nothing is painted.
+    void RunUntil(TApplication& app, std::int64_t ms);
     const IClock& Clock() const override { return clock_; }
     std::unique_ptr<TFormWindow> CreateWindow(IWindowHost& host, TForm& form) override;
     // Runs the next scripted event; with none waiting, a deadline moves the
@@ -75,10 +78,13 @@ class THeadlessDesktop : public IDesktop {
     // desktop cannot show them.
     std::vector<std::string> errorBoxes;
     bool boxesWork = true;
-    // The windows made, in order.
+    // The windows made and not yet destroyed, in order.
     std::vector<THeadlessWindow*> windows;
 
   private:
+    friend class THeadlessWindow;
+    void Forget(const THeadlessWindow& window);
+
     ManualClock clock_;
     std::deque<std::function<void()>> events_;
 };
