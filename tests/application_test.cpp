@@ -182,8 +182,10 @@ TEST_F(GameDesktop, CloseRequestToASecondaryWindowOnlyHidesIt) {
 TEST_F(GameDesktop, MinimisingTakesTheShownSecondaryWindowsAlong) {
     desktop.Post([&] {
         Form2->Show();
+        ASSERT_TRUE(Form2->Active());
         Window(0).Minimised();
         EXPECT_FALSE(Window(1).Shown());
+        EXPECT_FALSE(Form2->Active()) << "a window off the screen is not active";
         EXPECT_TRUE(Form2->Visible()) << "still Visible, only off the screen";
         EXPECT_FALSE(Window(2).Shown());
         Window(0).Restored();

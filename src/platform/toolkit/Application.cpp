@@ -8,6 +8,10 @@
 //                                                          becomes active
 //   close, main window      end the program                end the program
 //   close, other window     nothing                        as Hide
+//   minimise, main window   stays hidden                   taken off along with it
+//
+// A window taken off the screen loses the activation here, whatever its
+// desktop reports of it: the backends only put windows on and off the screen.
 #include "platform/toolkit/Application.h"
 
 #include <algorithm>
@@ -200,6 +204,7 @@ void TApplication::WindowMinimised(TFormWindow& w) {
     // windows leave the screen with the main window but stay Visible.
     for (auto& f : forms_)
         if (f.window.get() != &w && f.form->Visible() && f.window->Shown()) {
+            WindowDeactivated(*f.window);
             f.window->SetShown(false);
             f.takenAlong = true;
         }

@@ -60,12 +60,8 @@ void WebWindow::SetShown(bool shown) {
     if (shown == shown_) return;
     shown_ = shown;
     passerive_page_show(index_, Flag(shown));
-    if (shown) {
-        // The canvas may have missed changes while hidden: show it whole.
-        Form().InvalidateAll();
-    } else {
-        Host().WindowDeactivated(*this);
-    }
+    // The canvas may have missed changes while hidden: show it whole.
+    if (shown) Form().InvalidateAll();
 }
 
 void WebWindow::BringToFront() {
