@@ -151,15 +151,18 @@ void TRxGIFAnimator::Paint(Surface& surface) const {
         return;
     }
     // Scaled or see-through: pixel by pixel, each target pixel taking the
-    // picture's pixel its centre falls on.
+    // picture's pixel its centre falls on. The products need 64 bits, which a
+    // long does not have on Windows.
     const auto& picture = composer_.FramePicture(frameIndex_);
     const std::vector<std::uint8_t> covered =
         opaque ? std::vector<std::uint8_t>() : image.CoveredPixels(frameIndex_);
     const TRect clip = surface.Clip().Intersect(to);
     for (int y = clip.top; y < clip.Bottom(); ++y) {
-        const long sy = (2L * (y - to.top) + 1) * image.ScreenHeight() / (2L * to.height);
+        const std::int64_t sy = (2 * std::int64_t{y - to.top} + 1) * image.ScreenHeight() /
+                                (2 * std::int64_t{to.height});
         for (int x = clip.left; x < clip.Right(); ++x) {
-            const long sx = (2L * (x - to.left) + 1) * image.ScreenWidth() / (2L * to.width);
+            const std::int64_t sx = (2 * std::int64_t{x - to.left} + 1) * image.ScreenWidth() /
+                                    (2 * std::int64_t{to.width});
             const auto at = static_cast<std::size_t>(sy * image.ScreenWidth() + sx);
             if (opaque || covered[at]) surface.SetPixel(x, y, picture[at]);
         }
