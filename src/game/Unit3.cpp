@@ -29,8 +29,9 @@ void TForm3::FormActivate(TObject* /*Sender*/) {
 }
 
 void TForm3::Image1Click(TObject* /*Sender*/) {
-    // Stopped on the won game, so that the next showing starts over at frame 0.
-    RxGIFAnimator1->SetFrameIndex(12);
+    // Stopped on the last frame, the won game, so that the next showing starts
+    // over at frame 0.
+    RxGIFAnimator1->SetFrameIndex(RxGIFAnimator1->FrameCount() - 1);
     RxGIFAnimator1->SetAnimate(false);
     Hide();
 }

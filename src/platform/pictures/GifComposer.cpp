@@ -174,3 +174,10 @@ void TGIFComposer::FindChanges() {
     changes_ = std::move(changes);
     changesFound_ = true;
 }
+
+// The image drawn as any graphic draws itself, here beside the composer that
+// makes its picture, so that the image itself needs no composer.
+void TGIFImage::Draw(Surface& surface, int x, int y) const {
+    // A picture of its own, composed for this one drawing.
+    if (FrameCount() > 0) TGIFComposer(*this).DrawFrame(surface, x, y, 0);
+}

@@ -2,9 +2,9 @@
 // size before anything is allocated.
 #include "platform/pictures/GifImage.h"
 
-#include "platform/pictures/GifComposer.h"
 #include "platform/pictures/GifFramePixels.h"
 #include "platform/pictures/LittleEndian.h"
+#include "platform/pictures/Printable.h"
 #include "platform/pictures/StoredBlock.h"
 
 #include <gif_lib.h>
@@ -46,19 +46,6 @@ using GifHandle = std::unique_ptr<GifFileType, GifCloser>;
     throw std::runtime_error("GIF stream: " + what);
 }
 
-// The signature as it can be shown in a message: bytes outside printable ASCII
-// as "\xNN".
-std::string Printable(const std::string& bytes) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes)
-        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\')
-            out += static_cast<char>(c);
-        else
-            out += std::string("\\x") + Hex[c >> 4] + Hex[c & 15];
-    return out;
-}
-
 [[noreturn]] void FailGiflib(int error, const MemoryReader& reader) {
     // giflib words its errors for files; say the two common ones our way.
     std::string text;
@@ -82,7 +69,8 @@ void CheckSignature(std::span<const std::uint8_t> bytes) {
         if (start.size() < 6 && version.starts_with(start))
             Fail("the stream ends too soon (near byte " + std::to_string(start.size()) + ")");
     }
-    Fail("no GIF87a or GIF89a signature (the stream starts with \"" + Printable(start) + "\")");
+    Fail("no GIF87a or GIF89a signature (the stream starts with \"" +
+         Printable(bytes.first(start.size())) + "\")");
 }
 
 std::vector<TColor> ToColors(const ColorMapObject* map) {
@@ -302,11 +290,6 @@ std::vector<std::uint8_t> TGIFImage::CoveredPixels(int k) const {
         ForEachLaid(Frames()[static_cast<std::size_t>(j)], screenWidth_,
                     [&](std::size_t at, std::uint8_t) { covered[at] = 1; });
     return covered;
-}
-
-void TGIFImage::Draw(Surface& surface, int x, int y) const {
-    // A picture of its own, composed for this one drawing.
-    if (FrameCount() > 0) TGIFComposer(*this).DrawFrame(surface, x, y, 0);
 }
 
 void ReadStoredGIFImage(TGIFImage& image, std::span<const std::uint8_t> block,

@@ -139,7 +139,8 @@ class TGIFImage : public TGraphic {
     // are still see-through (0): never covered, or transparent in every frame
     // that covers them. Row by row, a byte a pixel of the logical screen.
     std::vector<std::uint8_t> CoveredPixels(int k) const;
-    // Draws frame 0's picture, as any graphic draws itself.
+    // Draws frame 0's picture, as any graphic draws itself (defined beside the
+    // composer, in GifComposer.cpp).
     void Draw(Surface& surface, int x, int y) const override;
 
   private:

@@ -5,6 +5,7 @@
 #include "platform/pictures/Icon.h"
 #include "platform/pictures/JpegImage.h"
 #include "platform/pictures/LittleEndian.h"
+#include "platform/pictures/Printable.h"
 #include "platform/pictures/StoredBlock.h"
 
 #include <memory>
@@ -18,20 +19,6 @@ constexpr std::size_t MaxClassName = 63;
 
 [[noreturn]] void Refuse(const std::string& what) {
     RefuseStoredBlock(PropertyName, what);
-}
-
-// A class name as it can be shown in a message, its unprintable bytes escaped.
-std::string Printable(std::span<const std::uint8_t> name) {
-    std::string out;
-    for (std::uint8_t c : name) {
-        if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-        } else {
-            const char hex[] = "0123456789ABCDEF";
-            out += {'\\', 'x', hex[c >> 4], hex[c & 15]};
-        }
-    }
-    return out;
 }
 
 // Makes the graphic; a payload it refuses makes the whole block refused.
