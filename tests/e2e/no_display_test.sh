@@ -3,12 +3,18 @@
 # that begins with its name and ends with code 1, without a crash: with no
 # display named, or one named empty, with an X display that does not answer,
 # with a Wayland display left over from a session that ended (whose library
-# would complain in its own words), and with SDL told to use a video driver
-# that shows no window.
+# would complain in its own words), with SDL told to use a video driver that
+# shows no window, and with SDL told to use a video driver that cannot start
+# while a working X display is there, which the line must not blame.
 set -uo pipefail
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+X_LOG_DIR=$work
+# shellcheck source=../../scripts/x-desktop.sh
+source "$(dirname "$0")/../../scripts/x-desktop.sh"
+trap 'stop_x_desktop; rm -rf "$work"' EXIT
 mkdir "$work/runtime"
+# The working X display of the cases that do not name their own.
+start_x_desktop || { echo "FAIL: no X desktop" >&2; exit 1; }
 
 # Each case: a description, words the line must hold, then the environment to
 # run the program in.
@@ -20,6 +26,9 @@ cases=(
     "a stale Wayland display in a runtime folder||-u DISPLAY XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-0"
     "the dummy video driver|shows no window|SDL_VIDEODRIVER=dummy"
     "the off-screen video driver|shows no window|SDL_VIDEODRIVER=offscreen"
+    "the Wayland video driver|the video driver \"wayland\" named by SDL_VIDEODRIVER cannot be used|-u WAYLAND_DISPLAY XDG_RUNTIME_DIR=$work/runtime SDL_VIDEODRIVER=wayland"
+    "the console's video driver|the video driver \"kmsdrm\" named by SDL_VIDEODRIVER cannot be used|SDL_VIDEODRIVER=kmsdrm"
+    "a video driver SDL does not know|the video driver \"nosuch\" named by SDL_VIDEODRIVER cannot be used|SDL_VIDEODRIVER=nosuch"
 )
 failed=0
 for c in "${cases[@]}"; do

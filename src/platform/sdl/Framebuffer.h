@@ -1,8 +1,9 @@
-// A window's pixels in memory shared with the X server, as 0x00RRGGBB words
-// (widened on a screen of 10 bits a channel), put on the screen without
-// waiting for the server. SDL's own window surface
-// waits for a reply after every update: a second wake-up for each step of an
-// animation, which costs more than the step's painting.
+// A window's pixels as 0x00RRGGBB words that the system puts on the screen
+// without waiting for it: on X11, memory shared with the X server (widened on
+// a screen of 10 bits a channel, x11/Framebuffer.cpp). SDL's own window
+// surface waits for a reply after every update: a second wake-up for each
+// step of an animation, which costs more than the step's painting. Where the
+// system has no such way (windows/), SDL's surface always serves.
 #pragma once
 #include "platform/drawing/Rect.h"
 
@@ -13,16 +14,16 @@
 #include <span>
 #include <vector>
 
-class X11Framebuffer {
+class Framebuffer {
   public:
-    // Pixels for `window`, `width` x `height`; nullptr where the window is not
-    // on X11, where the server shares no memory with us, or where its pixels
-    // are neither 0x00RRGGBB words nor 10 bits a channel: SDL's surface serves
-    // there.
-    static std::unique_ptr<X11Framebuffer> Make(SDL_Window* window, int width, int height);
-    ~X11Framebuffer();
-    X11Framebuffer(const X11Framebuffer&) = delete;
-    X11Framebuffer& operator=(const X11Framebuffer&) = delete;
+    // Pixels for `window`, `width` x `height`; nullptr where the system has no
+    // such way for it (on X11: a window on Wayland, a server that shares no
+    // memory with us, pixels neither 0x00RRGGBB words nor 10 bits a channel):
+    // SDL's surface serves there.
+    static std::unique_ptr<Framebuffer> Make(SDL_Window* window, int width, int height);
+    ~Framebuffer();
+    Framebuffer(const Framebuffer&) = delete;
+    Framebuffer& operator=(const Framebuffer&) = delete;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -38,7 +39,7 @@ class X11Framebuffer {
 
   private:
     struct Shared;
-    explicit X11Framebuffer(std::unique_ptr<Shared> shared);
+    explicit Framebuffer(std::unique_ptr<Shared> shared);
     // Writes rectangle `r` of our pixels into the shared ones, 10 bits a channel.
     void Widen(const TRect& r);
     std::unique_ptr<Shared> shared_;

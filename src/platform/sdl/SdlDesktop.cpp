@@ -4,12 +4,10 @@
 
 #include "platform/drawing/Windows1252.h"
 #include "platform/sdl/SdlDesktopImpl.h"
-#include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlSystem.h"
-#include "platform/sdl/X11Display.h"
+#include "platform/toolkit/DoubleClick.h"
 
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -27,30 +25,40 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The first click into an inactive window reaches the element under it.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // The desktop's double-click: within half a second and a few pixels.
-    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, "500");
-    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
+    // SDL counts the presses that pair up by the desktop's double-click.
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(DoubleClickMs).c_str());
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, std::to_string(DoubleClickMousePx).c_str());
     // A puzzle game does not keep the screen saver away.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
 
-// Why no display could be opened, in one line.
+// Whether `drivers`, a list of video drivers as SDL_VIDEODRIVER holds it
+// (names apart by commas, in any case), names `driver`.
+bool NamesDriver(const std::string& drivers, const char* driver) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = drivers.find(',', start);
+        if (SDL_strcasecmp(drivers.substr(start, end - start).c_str(), driver) == 0) return true;
+        if (end == std::string::npos) return false;
+        start = end + 1;
+    }
+}
+
+// Why SDL's video did not start, in one line. A video driver named in
+// SDL_VIDEODRIVER overrides our choice: where it is not the desktop's own,
+// it is the one that failed, whatever the desktop's display.
 std::string NoDisplayReason() {
     std::string reason = "no display to open a window on (";
-    const char* x = std::getenv("DISPLAY");
-    if (!x)
-        reason += "DISPLAY is not set";
-    else if (!*x)
-        reason += "DISPLAY is empty";
+    const char* forced = SDL_getenv("SDL_VIDEODRIVER");
+    if (forced && *forced && !NamesDriver(forced, DesktopVideoDriver()))
+        reason += std::string("the video driver \"") + forced +
+                  "\" named by SDL_VIDEODRIVER cannot be used";
     else
-        reason += std::string("the X display ") + x + " cannot be opened";
-    if (WaylandSocketExists())
-        reason += std::string(", nor the Wayland display ") + std::getenv("WAYLAND_DISPLAY");
+        reason += WhyNoDesktopDisplay();
     return reason + ")";
 }
 
-// A video driver named in SDL_VIDEODRIVER overrides our choice; one that
-// shows no window would leave the game running unseen.
+// A video driver named in SDL_VIDEODRIVER that shows no window would leave
+// the game running unseen.
 void RequireVisibleDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
     for (const char* unseen : {"dummy", "offscreen", "evdev"})
@@ -59,14 +67,11 @@ void RequireVisibleDriver() {
                                      "\" (SDL_VIDEODRIVER) shows no window");
 }
 
-// Makes sure that the windows' pixels can be drawn in: on X11 through the
-// visual the screen draws best in, elsewhere directly in the display's own
-// format.
+// Makes sure that the windows' pixels can be drawn in: as the system chooses
+// where it does (on X11, the visual the screen draws best in), elsewhere
+// directly in the display's own format.
 void ChooseWindowPixels() {
-    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
-        X11ChooseVisual();
-        return;
-    }
+    if (ChooseSystemPixels()) return;
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
         throw std::runtime_error(std::string("the display's pixels cannot be read (") +
@@ -88,23 +93,9 @@ std::unique_ptr<IDesktop> CreateSdlDesktop(TIconImage icon) {
     return std::make_unique<SdlDesktop>(std::move(icon));
 }
 
-SdlDesktop::SdlDesktop(TIconImage icon) : iconImage_(std::move(icon)) {
+SdlDesktop::SdlDesktop(TIconImage icon) {
     SetHints();
-    PrepareSystem();
-    X11WatchConnection(displayLostReport);
-    {
-        // SDL connects to the session's message bus as it starts, for services
-        // this program has no use for (keeping the screen saver away, input
-        // methods); with no bus running, the bus library would even start one
-        // through another program.
-        const ScopedVariable noBus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-        // X's input method reads the locale's compose table as SDL starts:
-        // thousands of rules for typing accented characters, the larger part
-        // of SDL's start here. Keys are read as keys and typed text is of no
-        // use to the program, so the table it reads is empty.
-        const ScopedVariable noCompose("XCOMPOSEFILE", "/dev/null");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(NoDisplayReason());
-    }
+    if (!StartVideo(displayLostReport)) throw std::runtime_error(NoDisplayReason());
     try {
         RequireVisibleDriver();
         ChooseWindowPixels();
@@ -117,23 +108,17 @@ SdlDesktop::SdlDesktop(TIconImage icon) : iconImage_(std::move(icon)) {
     SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
     SDL_EventState(SDL_TEXTEDITING, SDL_IGNORE);
     StopOnHangUp();
-    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-    if (iconImage_.Usable())
-        icon_ = SDL_CreateRGBSurfaceWithFormatFrom(iconImage_.rgba.data(), iconImage_.width,
-                                                   iconImage_.height, 32, iconImage_.width * 4,
-                                                   SDL_PIXELFORMAT_RGBA32);
+    services_ = std::make_unique<SdlWindowServices>(
+        std::move(icon), [this](SdlWindow* window) { WindowGone(window); });
 }
 
 SdlDesktop::~SdlDesktop() {
-    if (icon_) SDL_FreeSurface(icon_);
-    if (arrow_) SDL_FreeCursor(arrow_);
-    if (hand_) SDL_FreeCursor(hand_);
+    services_ = nullptr;
     SDL_Quit();
 }
 
 std::unique_ptr<TFormWindow> SdlDesktop::CreateWindow(IWindowHost& host, TForm& form) {
-    auto window = std::make_unique<SdlWindow>(host, form, *this, main_);
+    auto window = std::make_unique<SdlWindow>(host, form, *services_, main_);
     if (!main_) main_ = window.get();
     windows_[window->Id()] = window.get();
     return window;
@@ -142,21 +127,6 @@ std::unique_ptr<TFormWindow> SdlDesktop::CreateWindow(IWindowHost& host, TForm& 
 void SdlDesktop::WindowGone(SdlWindow* window) {
     std::erase_if(windows_, [window](const auto& entry) { return entry.second == window; });
     if (main_ == window) main_ = nullptr;
-}
-
-void SdlDesktop::PutIconOn(SDL_Window* window) const {
-    if (icon_) SDL_SetWindowIcon(window, icon_);
-}
-
-void SdlDesktop::SetCursor(TCursor cursor) {
-    if (cursor == cursor_) return;
-    cursor_ = cursor;
-    SDL_Cursor* c = cursor == TCursor::crHandPoint ? hand_ : arrow_;
-    if (c) SDL_SetCursor(c);
-}
-
-void SdlDesktop::NoteFrame(const TFrameInsets& frame) {
-    if (frame.top > 0) frame_ = frame;
 }
 
 SdlWindow* SdlDesktop::WindowFor(Uint32 id) const {

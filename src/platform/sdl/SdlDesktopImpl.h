@@ -1,13 +1,14 @@
-// The SDL desktop itself: the video subsystem, the clock, the cursors, the
-// application icon and the event dispatch to the windows.
+// The SDL desktop itself: the video subsystem, the clock, what it lends its
+// windows (the icon, the cursors, the frame) and the event dispatch to them.
 #pragma once
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/toolkit/Input.h"
+#include "platform/sdl/SdlWindowServices.h"
 
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 
 class SdlClock : public IClock {
   public:
@@ -24,26 +25,13 @@ class SdlDesktop : public IDesktop {
     bool ProcessNextEvent(std::optional<std::int64_t> deadlineMs) override;
     bool ShowErrorBox(const std::string& title, const std::string& text) override;
 
-    // For the windows.
-    void PutIconOn(SDL_Window* window) const;
-    void SetCursor(TCursor cursor);
-    // The frame the window manager put around a shown window with a title
-    // bar, or none before one was shown.
-    TFrameInsets TypicalFrame() const { return frame_; }
-    void NoteFrame(const TFrameInsets& frame);
-    void WindowGone(SdlWindow* window);
-
   private:
+    void WindowGone(SdlWindow* window);
     SdlWindow* WindowFor(Uint32 id) const;
     void Dispatch(const SDL_Event& e);
 
     SdlClock clock_;
-    SDL_Surface* icon_ = nullptr;
-    TIconImage iconImage_;
-    SDL_Cursor* arrow_ = nullptr;
-    SDL_Cursor* hand_ = nullptr;
-    TCursor cursor_ = TCursor::crDefault;
+    std::unique_ptr<SdlWindowServices> services_;
     std::map<Uint32, SdlWindow*> windows_;
     SdlWindow* main_ = nullptr;
-    TFrameInsets frame_;
 };

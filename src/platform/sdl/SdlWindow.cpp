@@ -3,10 +3,8 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include "platform/drawing/Windows1252.h"
-#include "platform/sdl/SdlDesktop.h"
-#include "platform/sdl/SdlDesktopImpl.h"
-#include "platform/sdl/SdlSystem.h"
-#include "platform/sdl/X11Display.h"
+#include "platform/sdl/SystemWindow.h"
+#include "platform/toolkit/DoubleClick.h"
 
 #include <cstdint>
 #include <cstring>
@@ -85,23 +83,24 @@ TShiftState ShiftFor(Uint16 mod) {
 
 } // namespace
 
-SdlWindow::SdlWindow(IWindowHost& host, TForm& form, SdlDesktop& desktop, SdlWindow* groupLeader)
-    : TFormWindow(host, form), desktop_(desktop) {
+SdlWindow::SdlWindow(IWindowHost& host, TForm& form, SdlWindowServices& services,
+                     SdlWindow* groupLeader)
+    : TFormWindow(host, form), services_(services) {
     window_ = SDL_CreateWindow(Utf8FromWindows1252(form.caption).c_str(), form.designLeft,
                                form.designTop, form.clientWidth, form.clientHeight,
                                WindowFlags(form, groupLeader == nullptr));
     if (!window_) throw std::runtime_error(std::string("cannot make a window: ") + SDL_GetError());
-    if (form.borderStyle != TFormBorderStyle::bsNone) desktop_.PutIconOn(window_);
+    if (form.borderStyle != TFormBorderStyle::bsNone) services_.PutIconOn(window_);
     JoinProgram(window_, groupLeader ? groupLeader->window_ : window_);
     fixedSize_ = FixedButMaximisable(form);
-    if (fixedSize_) X11DropResizeHandles(window_);
+    if (fixedSize_) DropResizeHandles(window_);
     FollowDensity();
     // The pixels come with the first presenting: a window that is never
     // shown never holds them.
 }
 
 SdlWindow::~SdlWindow() {
-    desktop_.WindowGone(this);
+    services_.WindowGone(this);
     pixels_ = Surface();
     framebuffer_ = nullptr;
     SDL_DestroyWindow(window_);
@@ -151,7 +150,7 @@ TRect SdlWindow::OuterBounds() const {
     SDL_GetWindowSize(window_, &w, &h);
     // A window that has never been on the screen has no frame yet; it will get
     // one like the main window's, unless it has no border at all.
-    const TFrameInsets b = FrameKnown() ? FrameBorders() : desktop_.TypicalFrame();
+    const TFrameInsets b = FrameKnown() ? FrameBorders() : services_.TypicalFrame();
     return GameRect({x - b.left, y - b.top, b.left + w + b.right, b.top + h + b.bottom});
 }
 
@@ -160,7 +159,7 @@ void SdlWindow::MoveOuterTo(int gameLeft, int gameTop) {
     if (!FrameKnown()) {
         // The frame is only known once the window is on the screen: place it
         // by the main window's frame until then.
-        const TFrameInsets b = desktop_.TypicalFrame();
+        const TFrameInsets b = services_.TypicalFrame();
         SDL_SetWindowPosition(window_, left + b.left, top + b.top);
         return;
     }
@@ -179,14 +178,14 @@ void SdlWindow::SetShown(bool shown) {
     if (shown == shown_) return;
     shown_ = shown;
     if (shown) {
-        if (maximisedWhenHidden_) X11MaximiseAtMapping(window_);
+        if (maximisedWhenHidden_) MaximiseWhenShown(window_);
         SDL_ShowWindow(window_);
         if (maximisedWhenHidden_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED))
             SDL_MaximizeWindow(window_);
         if (!everShown_) {
             everShown_ = true;
             SDL_PumpEvents(); // the frame's size arrives with the first events after mapping
-            desktop_.NoteFrame(FrameBorders());
+            services_.NoteFrame(FrameBorders());
         }
         fullUpdate_ = true;
     } else {
@@ -201,7 +200,7 @@ void SdlWindow::SetShown(bool shown) {
 // with the window manager, which could bring it back unasked while the form
 // counts it hidden. It is withdrawn first.
 void SdlWindow::TakeOffScreen() {
-    X11Withdraw(window_);
+    WithdrawWindow(window_);
     SDL_HideWindow(window_);
 }
 
@@ -235,9 +234,10 @@ std::optional<TPoint> SdlWindow::RestingPointer() const {
     return TPoint{x, y};
 }
 
-// Where the X server shares memory with us, the form paints into pixels that
-// the server reads from there, made anew when the window's size changes;
-// true while it does. Elsewhere SDL's window surface serves.
+// Where the system has a framebuffer for the window (on X11, memory shared
+// with the server), the form paints into its pixels, made anew when the
+// window's size changes; true while it does. Elsewhere SDL's window surface
+// serves.
 bool SdlWindow::UseFramebuffer() {
     if (noFramebuffer_) return false;
     int w = 0, h = 0;
@@ -245,7 +245,7 @@ bool SdlWindow::UseFramebuffer() {
     if (framebuffer_ && framebuffer_->Width() == w && framebuffer_->Height() == h) return true;
     pixels_ = Surface();
     framebuffer_ = nullptr;
-    framebuffer_ = X11Framebuffer::Make(window_, w, h);
+    framebuffer_ = Framebuffer::Make(window_, w, h);
     if (!framebuffer_) {
         noFramebuffer_ = true;
         return false;
@@ -313,7 +313,7 @@ void SdlWindow::ConvertTo(SDL_Surface* target, const TRect& r) {
     } else if (format == SDL_PIXELFORMAT_INDEX8) {
         if (!cube_) {
             ColourCube cube;
-            if (!X11AllocateColourCube(window_, cube))
+            if (!AllocateColourCube(window_, cube))
                 throw std::runtime_error("the display gives a window of 8 bits a pixel none of "
                                          "the colours it needs");
             cube_ = cube;
@@ -376,9 +376,8 @@ void SdlWindow::HandleMouseButton(const SDL_MouseButtonEvent& e) {
     else if (e.button != SDL_BUTTON_LEFT)
         return;
     if (e.state == SDL_PRESSED)
-        // The second press of a pair is a double-click; a third starts over.
-        Form().MouseDown(button, GameCoordinate(e.x), GameCoordinate(e.y),
-                         e.clicks >= 2 && e.clicks % 2 == 0);
+        // SDL numbers the presses that pair up by the desktop's double-click.
+        Form().MouseDown(button, GameCoordinate(e.x), GameCoordinate(e.y), IsDoubleClick(e.clicks));
     else
         Form().MouseUp(button, GameCoordinate(e.x), GameCoordinate(e.y));
 }
@@ -402,5 +401,5 @@ void SdlWindow::HandleWheel(const SDL_MouseWheelEvent& e) {
 }
 
 void SdlWindow::ShowPointer(TCursor cursor) {
-    desktop_.SetCursor(cursor);
+    services_.SetCursor(cursor);
 }

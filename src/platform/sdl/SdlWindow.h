@@ -5,7 +5,8 @@
 #include "platform/drawing/ColourCube.h"
 #include "platform/drawing/Region.h"
 #include "platform/drawing/Surface.h"
-#include "platform/sdl/X11Framebuffer.h"
+#include "platform/sdl/Framebuffer.h"
+#include "platform/sdl/SdlWindowServices.h"
 #include "platform/toolkit/FormWindow.h"
 #include "platform/toolkit/WindowFrame.h"
 
@@ -15,13 +16,11 @@
 #include <optional>
 #include <vector>
 
-class SdlDesktop;
-
 class SdlWindow : public TFormWindow {
   public:
     // Makes the window, hidden. `groupLeader` is the main window, or nullptr
-    // for the main window itself.
-    SdlWindow(IWindowHost& host, TForm& form, SdlDesktop& desktop, SdlWindow* groupLeader);
+    // for the main window itself; `services` outlives the window.
+    SdlWindow(IWindowHost& host, TForm& form, SdlWindowServices& services, SdlWindow* groupLeader);
     ~SdlWindow() override;
 
     SDL_Window* Handle() const { return window_; }
@@ -62,17 +61,17 @@ class SdlWindow : public TFormWindow {
     void CopyToWindow(SDL_Surface* target, const TRegion& area);
     void ConvertTo(SDL_Surface* target, const TRect& r);
 
-    SdlDesktop& desktop_;
+    SdlWindowServices& services_;
     SDL_Window* window_ = nullptr;
     bool shown_ = false;
     bool everShown_ = false;
     bool maximisedWhenHidden_ = false;
     bool everScaled_ = false;
     bool fixedSize_ = false; // a fixed frame that may be maximised
-    // What the form paints into: pixels shared with the X server where it
-    // allows, or SDL's window buffer where its format allows, else pixels of
-    // our own.
-    std::unique_ptr<X11Framebuffer> framebuffer_;
+    // What the form paints into: the system's framebuffer where it has one
+    // for the window, or SDL's window buffer where its format allows, else
+    // pixels of our own.
+    std::unique_ptr<Framebuffer> framebuffer_;
     bool noFramebuffer_ = false;
     Surface pixels_;
     bool fullUpdate_ = false;

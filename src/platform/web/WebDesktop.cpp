@@ -14,6 +14,7 @@
 #include "platform/web/WebDesktop.h"
 
 #include "platform/toolkit/Application.h"
+#include "platform/toolkit/DoubleClick.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebWindow.h"
 
@@ -31,12 +32,6 @@ std::int64_t PageClock::NowMs() const {
 }
 
 namespace {
-
-// The desktop's double-click: the second press within half a second of the
-// first and near it, as near as the page says for the kind of pointer (a
-// mouse's two pixels, a finger's width), in viewport pixels so that a scaled
-// desktop asks the same of the hand.
-constexpr double DoubleClickMs = 500;
 
 TMouseButton ButtonFor(int domButton) {
     switch (domButton) {
@@ -146,7 +141,9 @@ void WebDesktop::WakeUp(void* desktop) {
 
 void WebDesktop::PointerPressed(WebWindow& w, bool onCanvas, int button, TPoint client, TPoint at,
                                 double timeMs, int slop) {
-    // The second press of a pair is a double-click; a third starts over.
+    // Presses pair up by the desktop's double-click, as near as the page says
+    // for the kind of pointer (a mouse's two pixels, a finger's width), in
+    // viewport pixels so that a scaled desktop asks the same of the hand.
     Press& p = lastPress_;
     const bool again = onCanvas && p.window == &w && p.button == button &&
                        timeMs - p.timeMs <= DoubleClickMs && std::abs(client.x - p.x) <= slop &&
@@ -155,7 +152,7 @@ void WebDesktop::PointerPressed(WebWindow& w, bool onCanvas, int button, TPoint 
     Step([&] {
         if (app_->ActiveWindow() != &w || !onCanvas) w.BringToFront();
         if (!onCanvas) return;
-        w.MouseDown(ButtonFor(button), at.x, at.y, p.count >= 2 && p.count % 2 == 0);
+        w.MouseDown(ButtonFor(button), at.x, at.y, IsDoubleClick(p.count));
     });
 }
 

@@ -1,50 +1,30 @@
-// Windows: the main window owns the secondary windows. An owned window has no
-// task-bar button of its own and is minimised and restored with its owner;
-// unlike a tool window, it keeps a title bar of the ordinary height.
+// SDL's start on Windows: the program's own pixels at the monitor's density,
+// and no session settings to keep from SDL, no visual to choose, no terminal
+// to hang up.
 #include "platform/sdl/SdlSystem.h"
 
-#include <SDL_syswm.h>
-#include <windows.h>
+#include <SDL.h>
 
-void PrepareSystem() {
+bool StartVideo(void (*)(const char* reason)) {
     // The program scales its pixels itself, by whole numbers, monitor by
     // monitor: the system must not stretch them smoothly on top.
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+
+const char* DesktopVideoDriver() {
+    return "windows";
+}
+
+std::string WhyNoDesktopDisplay() {
+    return std::string("the Windows desktop cannot be reached: ") + SDL_GetError();
+}
+
+// SDL draws in the display's own format on Windows.
+bool ChooseSystemPixels() {
+    return false;
 }
 
 // No terminal hangs up on a Windows program.
 void StopOnHangUp() {
-}
-
-Uint32 SecondaryWindowFlags() {
-    // SDL would make a window off the task bar a tool window.
-    return 0;
-}
-
-void JoinProgram(SDL_Window* window, SDL_Window* main) {
-    if (window == main) return;
-    SDL_SysWMinfo info, mainInfo;
-    SDL_VERSION(&info.version);
-    SDL_VERSION(&mainInfo.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WINDOWS) return;
-    if (!SDL_GetWindowWMInfo(main, &mainInfo)) return;
-    // For a top-level window this index sets the owner, not a parent.
-    SetWindowLongPtrW(info.info.win.window, GWLP_HWNDPARENT,
-                      reinterpret_cast<LONG_PTR>(mainInfo.info.win.window));
-}
-
-int DesktopScale(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WINDOWS) return 1;
-    // The monitor's own density where the system tells it (Windows 10 on),
-    // else the desktop's.
-    using DpiForWindow = UINT(WINAPI*)(HWND);
-    const auto dpiForWindow = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-    if (dpiForWindow) return ScaleForDpi(dpiForWindow(info.info.win.window));
-    HDC screen = GetDC(nullptr);
-    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
-    return ScaleForDpi(dpi);
 }

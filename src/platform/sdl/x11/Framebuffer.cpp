@@ -4,7 +4,7 @@
 // paints straight into the segment; on one of 30 bits (10 a channel) it
 // paints into pixels of ours, each channel widened into the segment as it is
 // sent.
-#include "platform/sdl/X11Framebuffer.h"
+#include "platform/sdl/Framebuffer.h"
 
 #include "platform/sdl/x11/X11Window.h"
 
@@ -56,7 +56,7 @@ std::uint32_t Widened(std::uint32_t p) {
 
 } // namespace
 
-struct X11Framebuffer::Shared {
+struct Framebuffer::Shared {
     Display* display = nullptr;
     Window window = 0;
     GC gc = nullptr;
@@ -80,7 +80,7 @@ struct X11Framebuffer::Shared {
     }
 };
 
-std::unique_ptr<X11Framebuffer> X11Framebuffer::Make(SDL_Window* window, int width, int height) {
+std::unique_ptr<Framebuffer> Framebuffer::Make(SDL_Window* window, int width, int height) {
     const auto x = X11WindowOf(window);
     if (width <= 0 || height <= 0 || !x) return nullptr;
     auto shared = std::make_unique<Shared>();
@@ -134,7 +134,7 @@ std::unique_ptr<X11Framebuffer> X11Framebuffer::Make(SDL_Window* window, int wid
     shared->gc = XCreateGC(display, shared->window, GCGraphicsExposures, &values);
     if (!shared->gc) return nullptr;
 
-    std::unique_ptr<X11Framebuffer> framebuffer(new X11Framebuffer(std::move(shared)));
+    std::unique_ptr<Framebuffer> framebuffer(new Framebuffer(std::move(shared)));
     framebuffer->width_ = width;
     framebuffer->height_ = height;
     framebuffer->stride_ = image->bytes_per_line / 4;
@@ -147,12 +147,12 @@ std::unique_ptr<X11Framebuffer> X11Framebuffer::Make(SDL_Window* window, int wid
     return framebuffer;
 }
 
-X11Framebuffer::X11Framebuffer(std::unique_ptr<Shared> shared) : shared_(std::move(shared)) {
+Framebuffer::Framebuffer(std::unique_ptr<Shared> shared) : shared_(std::move(shared)) {
 }
 
-X11Framebuffer::~X11Framebuffer() = default;
+Framebuffer::~Framebuffer() = default;
 
-void X11Framebuffer::Put(std::span<const TRect> rects) {
+void Framebuffer::Put(std::span<const TRect> rects) {
     const TRect all{0, 0, width_, height_};
     for (const TRect& rect : rects) {
         const TRect r = rect.Intersect(all);
@@ -165,7 +165,7 @@ void X11Framebuffer::Put(std::span<const TRect> rects) {
     XFlush(shared_->display);
 }
 
-void X11Framebuffer::Widen(const TRect& r) {
+void Framebuffer::Widen(const TRect& r) {
     XImage* image = shared_->image;
     for (int y = r.top; y < r.top + r.height; ++y) {
         const std::uint32_t* from = pixels_ + static_cast<std::ptrdiff_t>(y) * stride_;

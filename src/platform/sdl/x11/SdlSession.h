@@ -1,5 +1,4 @@
-// What the desktop session's environment means for SDL on a Unix desktop
-// (x11/SdlSession.cpp); on Windows there is nothing of it (windows/).
+// What the desktop session's environment means for SDL on a Unix desktop.
 #pragma once
 #include <optional>
 #include <string>

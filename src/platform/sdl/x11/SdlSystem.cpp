@@ -1,19 +1,60 @@
-// An X11 desktop (or a Wayland one) on a Unix system: the windows of the
-// program form one X window group, the secondary windows keep off the task bar,
-// and a terminal's hang-up asks the program to stop.
+// SDL's start on a Unix system with an X11 desktop (or a Wayland one): the
+// drivers it may use, the session's settings it is kept from, Xlib's watch on
+// the connection, the X visual, and a terminal's hang-up taken as a request
+// to stop.
 #include "platform/sdl/SdlSystem.h"
 
-#include "platform/sdl/SdlSession.h"
-#include "platform/sdl/X11Display.h"
+#include "platform/sdl/x11/SdlSession.h"
+#include "platform/sdl/x11/X11Display.h"
+
+#include <SDL.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
-void PrepareSystem() {
+bool StartVideo(void (*displayLost)(const char* reason)) {
     // A real display or none: never the invisible off-screen driver. Wayland
     // only where the socket of a session is there, so that a missing display
     // gets one clear message rather than the Wayland library's complaints.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, WaylandSocketExists() ? "x11,wayland" : "x11");
+    X11WatchConnection(displayLost);
+    // SDL connects to the session's message bus as it starts, for services
+    // this program has no use for (keeping the screen saver away, input
+    // methods); with no bus running, the bus library would even start one
+    // through another program.
+    const ScopedVariable noBus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // X's input method reads the locale's compose table as SDL starts:
+    // thousands of rules for typing accented characters, the larger part of
+    // SDL's start here. Keys are read as keys and typed text is of no use to
+    // the program, so the table it reads is empty.
+    const ScopedVariable noCompose("XCOMPOSEFILE", "/dev/null");
+    return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+
+const char* DesktopVideoDriver() {
+    return "x11";
+}
+
+std::string WhyNoDesktopDisplay() {
+    std::string reason;
+    const char* x = std::getenv("DISPLAY");
+    if (!x)
+        reason = "DISPLAY is not set";
+    else if (!*x)
+        reason = "DISPLAY is empty";
+    else
+        reason = std::string("the X display ") + x + " cannot be opened";
+    if (WaylandSocketExists())
+        reason += std::string(", nor the Wayland display ") + std::getenv("WAYLAND_DISPLAY");
+    return reason;
+}
+
+bool ChooseSystemPixels() {
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) return false;
+    X11ChooseVisual();
+    return true;
 }
 
 void StopOnHangUp() {
@@ -23,19 +64,4 @@ void StopOnHangUp() {
     action.sa_handler = [](int) { kill(getpid(), SIGTERM); };
     sigemptyset(&action.sa_mask);
     sigaction(SIGHUP, &action, nullptr);
-}
-
-Uint32 SecondaryWindowFlags() {
-    // One task-bar entry for the program: the main window's.
-    return SDL_WINDOW_SKIP_TASKBAR;
-}
-
-void JoinProgram(SDL_Window* window, SDL_Window* main) {
-    X11JoinGroup(window, main);
-}
-
-int DesktopScale(SDL_Window* window) {
-    // The desktops that scale their X programs say so in Xft.dpi; a Wayland
-    // window's pixels are the compositor's to scale.
-    return ScaleForDpi(X11ResourceDpi(window));
 }
