@@ -1,6 +1,8 @@
 // The desktop as the application sees it: it makes a window for each form,
 // tells the time, hands over one event at a time and shows error boxes. The SDL
-// backend talks to a real display; the headless one keeps everything in memory.
+// backend talks to a real display; the headless one keeps everything in memory;
+// the web one is a browser page, which hands its events over as they come
+// rather than being waited on.
 #pragma once
 #include "platform/toolkit/Clock.h"
 
