@@ -258,8 +258,34 @@ async function boardAt(browser, url, ratio) {
         check(`${modifier ? modifier + '+' : ''}${key} replays ${at}`, diff === 0,
               `${diff} pixels differ`);
     }
+    if (ratio === 1) await keysKept(page);
     check(`no script errors ${at}`, errors.length === 0, errors.join('; '));
     await page.close();
+}
+
+// Whether the page keeps each key from the browser (prevents its default):
+// the keys the game handles, each run at both ends, are kept; every other
+// key is the browser's, and with Ctrl a key is the browser's as well.
+const keyCases = [
+    ...['KeyA', 'KeyZ', 'Digit0', 'Digit9', 'Backspace', 'Tab', 'Enter', 'NumpadEnter', 'Escape',
+        'Space', 'ArrowLeft', 'ArrowUp', 'ArrowRight', 'ArrowDown'].map(keys => [keys, true]),
+    ...['Slash', 'Comma', 'Minus', 'F2', 'Delete', 'Home', 'ShiftLeft', 'Control+KeyA']
+        .map(keys => [keys, false]),
+];
+
+async function keysKept(page) {
+    // Heard after the page's own listener, which decides.
+    await page.evaluate(() => addEventListener('keydown', e => { window.keyKept = e.defaultPrevented; }));
+    const wrong = [];
+    for (const [keys, kept] of keyCases) {
+        const held = keys.split('+'), key = held.pop();
+        for (const k of held) await page.keyboard.down(k);
+        await page.keyboard.press(key);
+        for (const k of held) await page.keyboard.up(k);
+        if ((await page.evaluate(() => window.keyKept)) !== kept) wrong.push(keys);
+    }
+    check('the page keeps from the browser exactly the keys the game handles', wrong.length === 0,
+          `wrong for ${wrong.join(', ')}`);
 }
 
 // At two device pixels to the CSS pixel, every pixel of the board is a 2 x 2
@@ -356,6 +382,19 @@ async function secondaryWindows(browser, url) {
           `${zero} pixels differ`);
     await page.click('#Form3-close');
     check("Form3's title-bar close hides it", await waitFor(async () => !(await windowShown(page, 'Form3'))));
+    // The main window's maximise fills the page; pressed again, it gives the
+    // window back its place and size.
+    const bounds = () => page.evaluate(() => {
+        const el = document.getElementById('Form1-window'), c = document.getElementById('Form1');
+        return JSON.stringify([el.offsetLeft, el.offsetTop, c.width, c.height]);
+    });
+    await page.click('#Form1-maximise');
+    const full = await waitFor(async () => JSON.parse(await bounds())[2] > 757);
+    check('the title bar maximises the main window to the page', full &&
+          (await bounds()).startsWith('[0,0,'), await bounds());
+    await page.click('#Form1-maximise');
+    check('pressed again, maximise gives the main window back',
+          await waitFor(async () => (await bounds()) === '[119,62,757,529]'), await bounds());
     // Minimising the main window takes the information window along; the
     // task-bar button brings both back.
     await page.click('#Form1-minimise');

@@ -237,17 +237,17 @@ EMSCRIPTEN_KEEPALIVE void passerive_input_title_button(int window, int action) {
     WebWindow* w = WindowFor(window);
     if (!w) return;
     TheDesktop->Step([w, action] {
-        switch (action) {
-        case 0:
+        switch (static_cast<TitleAction>(action)) {
+        case TitleAction::Minimise:
             if (w->TitleButtons().minimise) w->Minimise();
             break;
-        case 1:
+        case TitleAction::Maximise:
             if (w->TitleButtons().maximise) w->ToggleMaximised();
             break;
-        case 2:
+        case TitleAction::Close:
             if (w->TitleButtons().close) RequestClose(*w);
             break;
-        case 3:
+        case TitleAction::Restore:
             w->RestoreFromMinimised();
             break;
         }

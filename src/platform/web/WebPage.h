@@ -6,6 +6,11 @@
 #pragma once
 #include <cstdint>
 
+// What a window's title-bar button, or its task-bar button, asks of it. The
+// page's script has these numbers from a table written into the page when it
+// is built (tools/make_page_tables.cpp).
+enum class TitleAction : int { Minimise = 0, Maximise = 1, Close = 2, Restore = 3 };
+
 extern "C" {
 void passerive_page_setup(const std::uint8_t* iconRgba, int width, int height);
 void passerive_page_title(const char* text, int length);
@@ -45,6 +50,6 @@ void passerive_input_wheel(int window, int notches);
 // A key the game reads, as its virtual key.
 void passerive_input_key(int down, int key, int shift, int alt, int ctrl);
 void passerive_input_focus(int focused);
-// A title-bar button: 0 minimise, 1 maximise, 2 close, 3 the task bar's restore.
+// A title-bar or task-bar button: `action` is a TitleAction.
 void passerive_input_title_button(int window, int action);
 }

@@ -135,13 +135,13 @@
         return b;
     }
 
-    // The title bar's buttons and the task-bar button, as the game knows them.
-    const TitleAction = {minimise: 0, maximise: 1, close: 2, restore: 3};
-
+    // The title bar's buttons and the task-bar button, by the game's numbers
+    // for them (PasserivePageTables, written into the page from WebPage.h).
     function onTitleButton(b, w, action) {
+        const number = PasserivePageTables.titleAction[action];
         b.addEventListener('click', function (e) {
             e.preventDefault();
-            if (D.running) D.worker.postMessage(['title-button', w.index, TitleAction[action]]);
+            if (D.running) D.worker.postMessage(['title-button', w.index, number]);
         });
     }
 
@@ -198,14 +198,6 @@
         return D.pointer === 'mouse' ? 2 : 12;
     }
 
-    // The keys the game reads, as the desktop's virtual keys (the page's
-    // legacy key codes are the same): letters, digits, Backspace, Tab, Enter,
-    // Escape, space and the arrows. Others stay the browser's.
-    function gameKey(code) {
-        if ((code >= 65 && code <= 90) || (code >= 48 && code <= 57)) return code;
-        return [8, 9, 13, 27, 32, 37, 38, 39, 40].indexOf(code) >= 0 ? code : 0;
-    }
-
     function listen() {
         document.addEventListener('pointerdown', function (e) { D.pointer = e.pointerType; }, true);
         document.addEventListener('contextmenu', function (e) {
@@ -252,10 +244,14 @@
             D.worker.postMessage(['wheel', hit.index, e.deltaY < 0 ? 1 : -1]);
             e.preventDefault();
         }, {capture: true, passive: false});
+        // Only the keys the game handles go to it, by their legacy key codes,
+        // which are its virtual keys (PasserivePageTables, written into the
+        // page from Input.h); every other key stays the browser's.
         const key = function (e) {
-            const code = gameKey(e.keyCode);
+            const code = e.keyCode;
             // The browser's own shortcuts (reload, close the tab) keep working.
-            if (!code || e.metaKey || !D.running || D.modal || !document.querySelector('.window.active'))
+            if (!PasserivePageTables.handledKeys.has(code) || e.metaKey || !D.running || D.modal ||
+                !document.querySelector('.window.active'))
                 return;
             D.worker.postMessage(['key', e.type === 'keydown' ? 1 : 0, code, e.shiftKey ? 1 : 0,
                                   e.altKey ? 1 : 0, e.ctrlKey ? 1 : 0]);
