@@ -9,9 +9,25 @@
 # being MAINICON itself), and the unpacked program shows its board on a private
 # desktop with its windows carrying the class the entry names.
 #
-#   tests/package/package_test.sh [render_board]     (default build/tests/render_board)
+# With arm64 on another machine it cross-builds the arm64 binary packages
+# instead (scripts/package-deb.sh arm64), whose build runs the unit tests
+# through qemu-user, and checks them the same way, the program run by
+# qemu-aarch64 on the desktop. As the end-to-end tests of ctest play this
+# machine's own build, the arm64 program also plays the seven-crossing win,
+# takes the keys and lives the three windows' lives of their scripts
+# (play_test.sh, keys_test.sh, windows_test.sh), each board compared with this
+# machine's test renderer.
+#
+#   tests/package/package_test.sh [arm64] [render_board]     (default build/tests/render_board)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+arch=$(dpkg --print-architecture)
+build_options=(-F)
+if [ "${1:-}" = arm64 ] && [ "$arch" != arm64 ]; then
+    arch=arm64
+    build_options=(arm64)
+    shift
+fi
 render=${1:-$root/build/tests/render_board}
 
 version=$(sed -n 's/^project(Passerive VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
@@ -24,8 +40,14 @@ if [ "$changelog_version $changelog_date" != "$version $date" ]; then
     exit 1
 fi
 
-deb=$("$root/scripts/package-deb.sh" -F)
-echo "package: built $(basename "$deb") ($(du -k "$deb" | cut -f1) kB) and its source package"
+deb=$("$root/scripts/package-deb.sh" "${build_options[@]}")
+echo "package: built $(basename "$deb") ($(du -k "$deb" | cut -f1) kB)"
+# The build ran the tests that need no display, the unit tests among them,
+# and they passed (a build that skipped them would pass too).
+tests_passed=$(grep -E '^100% tests passed, 0 tests failed out of [0-9]+$' "$root/build/deb/$arch/build.log") ||
+    { echo "FAIL: the package's build ran no tests" >&2; exit 1; }
+[ "${tests_passed##* }" -ge 2 ] || { echo "FAIL: the package's build ran only the include check" >&2; exit 1; }
+echo "package: the build's tests: $tests_passed"
 
 # The unpacked program is the one the end-to-end helpers drive; their work
 # folder, removed on exit, holds the unpacked root too.
@@ -37,7 +59,7 @@ dpkg-deb -x "$deb" "$unpacked"
 # shellcheck disable=SC2034 # the program that start_game starts
 PROGRAM=$unpacked/$unpacked_program
 
-changes=${deb%_*}_$(dpkg --print-architecture).changes
+changes=${deb%.deb}.changes
 lintian --fail-on error,warning --display-info "$changes" >"$WORK/lintian" 2>&1 || {
     cat "$WORK/lintian" >&2
     fail "lintian found errors or warnings"
@@ -82,6 +104,17 @@ done
 mainicon_difference=$(pixel_difference "$root/src/art/assets/mainicon.ico" \
     "$unpacked/usr/share/icons/hicolor/32x32/apps/$icon.png")
 [ "$mainicon_difference" = 0 ] || fail "the 32-pixel icon differs from MAINICON in $mainicon_difference pixels"
+
+if [ "$arch" != "$(dpkg --print-architecture)" ]; then
+    # The end-to-end scripts start the program through the launcher, which
+    # becomes its process, as Wine does for the Windows program.
+    export PASSERIVE_LAUNCHER=/usr/bin/qemu-aarch64
+    readelf -h "$PROGRAM" | grep -Eq 'Machine: +AArch64' || fail "the packaged program is not an arm64 one"
+    for script in play_test keys_test windows_test; do
+        bash "$root/tests/e2e/$script.sh" "$PROGRAM" "$render" | sed "s/^/$arch: /" ||
+            fail "the arm64 program failed $script.sh under qemu-user"
+    done
+fi
 
 # The unpacked program on a private desktop: its board, and the class the
 # entry names on the main window and on every other window it has made by
