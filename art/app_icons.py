@@ -12,9 +12,14 @@ program's own icon). Writes, under <assets dir>:
   icons/web/icon-maskable-512.png   the same, full bleed, the head in the
                                     central safe circle
 
+Every PNG is recompressed by zopflipng, losslessly; the page's 192 and 512
+pixel icons, which go into its offline cache beside the game, are first
+reduced to a palette by pngquant (WEB_COLOURS).
+
 Usage: app_icons.py <openmoji svg dir> <work dir> <assets dir>"""
 
 import os
+import subprocess
 import sys
 
 from PIL import Image
@@ -27,11 +32,34 @@ FITTED = (16, 24, 32)
 HICOLOR = (16, 24, 32, 48, 64, 128, 256, 512)
 WINDOWS = (16, 24, 32, 48, 64, 128, 256)
 FAVICON = (16, 32, 48)
+# The palette of the page's large icons, by side. The washes' grain hides the
+# dithering (at half strength: at full strength it leaves light specks in the
+# pale patches); 128 colours look the same as the painting at 100% and take a
+# third of its bytes. The 192-pixel icon, the one a home screen shows at 1:1,
+# keeps 256 for the little it costs. The 32-pixel favicon is MAINICON's
+# pixels and stays exact.
+WEB_COLOURS = {192: 256, 512: 128}
 
 
-def save_png(image, path):
-    # No time stamps or other chunks, so the files come out the same each time.
-    image.save(path, optimize=True)
+def save_png(image, path, work, colours=None):
+    """Writes `image` to `path` as a PNG recompressed by zopflipng, first
+    reduced to `colours` by pngquant if given. Both keep no time stamps or
+    other chunks, and pngquant runs on one thread (its threads may share out
+    the work differently from run to run), so the bytes are the same on every
+    run."""
+    name = os.path.join(work, "png", os.path.basename(path))
+    os.makedirs(os.path.dirname(name), exist_ok=True)
+    image.save(name)
+    if colours:
+        quantised = name[:-len(".png")] + "-%d.png" % colours
+        subprocess.run(["pngquant", "--strip", "--speed=1", "--floyd=0.5", "--force",
+                        "--output", quantised, str(colours), "--", name],
+                       check=True, env=dict(os.environ, OMP_NUM_THREADS="1"))
+        name = quantised
+    # zopflipng keeps an existing output that is smaller than its own.
+    if os.path.exists(path):
+        os.remove(path)
+    subprocess.run(["zopflipng", "-m", "-y", name, path], check=True, stdout=subprocess.DEVNULL)
 
 
 def save_ico(images, sizes, path):
@@ -57,16 +85,16 @@ def main():
         f.write(main_icon)
     # The 32-pixel icon everywhere is exactly the program's own.
     images[32] = pixels
-    save_png(pixels, os.path.join(preview, "mainicon.png"))
+    pixels.save(os.path.join(preview, "mainicon.png"))
     for size in HICOLOR:
-        save_png(images[size], os.path.join(out, "passerive-%d.png" % size))
+        save_png(images[size], os.path.join(out, "passerive-%d.png" % size), work)
     save_ico(images, WINDOWS, os.path.join(out, "passerive.ico"))
     save_ico(images, FAVICON, os.path.join(web, "favicon.ico"))
-    save_png(images[32], os.path.join(web, "favicon-32.png"))
-    save_png(images[192], os.path.join(web, "icon-192.png"))
-    save_png(images[512], os.path.join(web, "icon-512.png"))
+    save_png(images[32], os.path.join(web, "favicon-32.png"), work)
+    save_png(images[192], os.path.join(web, "icon-192.png"), work, WEB_COLOURS[192])
+    save_png(images[512], os.path.join(web, "icon-512.png"), work, WEB_COLOURS[512])
     maskable = icon_painting.painted(layout, 512, work, layout.maskable_view(), frame=False)
-    save_png(maskable, os.path.join(web, "icon-maskable-512.png"))
+    save_png(maskable, os.path.join(web, "icon-maskable-512.png"), work, WEB_COLOURS[512])
 
 
 if __name__ == "__main__":

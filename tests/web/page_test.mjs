@@ -5,8 +5,8 @@
 // mark opens the information window, its button the solution window, which
 // shows the composed frame for the time elapsed; the keys replay. At a phone's
 // and a tablet's viewport, by touch, the page fits and plays the same; the
-// manifest and its icons hold; after one visit it plays offline; a new build
-// never mixes with the open page's.
+// manifest and its icons hold, within 200 KB together; after one visit it
+// plays offline; a new build never mixes with the open page's.
 //
 //   node page_test.mjs PAGE_DIR RENDER_BOARD
 import puppeteer from 'puppeteer-core';
@@ -555,12 +555,20 @@ async function manifestAndIcons(browser, url) {
         const link = document.querySelector('link[rel="manifest"]');
         const manifest = await (await fetch(link.href)).json();
         const sizes = [];
+        // Each icon file once, by address: the manifest's and the page's own.
+        const bytes = new Map();
         for (const icon of manifest.icons) {
-            const bitmap = await createImageBitmap(await (await fetch(new URL(icon.src, link.href))).blob());
+            const href = new URL(icon.src, link.href).href;
+            const blob = await (await fetch(href)).blob();
+            bytes.set(href, blob.size);
+            const bitmap = await createImageBitmap(blob);
             sizes.push({declared: icon.sizes, purpose: icon.purpose || 'any',
                         real: `${bitmap.width}x${bitmap.height}`});
         }
-        return {manifest, sizes};
+        for (const icon of document.querySelectorAll('link[rel~="icon"]')) {
+            bytes.set(icon.href, (await (await fetch(icon.href)).blob()).size);
+        }
+        return {manifest, sizes, bytes: Object.fromEntries(bytes)};
     });
     const m = got.manifest;
     check('the manifest names the game, in French, standalone, with the page\'s colours and a start',
@@ -573,6 +581,12 @@ async function manifestAndIcons(browser, url) {
           got.sizes.every(i => i.declared === i.real) && has('192x192', 'any') && has('512x512', 'any') &&
           got.sizes.some(i => i.purpose.includes('maskable') && i.declared === i.real),
           JSON.stringify(got.sizes));
+    // Every icon goes into the offline cache with the game: the painting's
+    // grain makes them heavier than the wasm unless make-art keeps the large
+    // ones on a palette.
+    const iconBytes = Object.values(got.bytes).reduce((sum, n) => sum + n, 0);
+    check('its icons and the favicon weigh 200 KB at most together', iconBytes <= 200000,
+          JSON.stringify(got.bytes));
     await page.close();
 }
 
