@@ -3,9 +3,10 @@
 # (scripts/build-windows.sh) and runs them under Wine, in a fresh Wine prefix
 # inside the build tree: the unit tests, and the end-to-end tests on a private
 # X server, compared with the Linux build's test renderer; then packs the
-# installer and the zip (scripts/package-windows.sh) and installs, plays and
-# removes the installer (tests/windows/msi_test.sh). Run it after the Linux
-# build (build/), whose tests/render_board it uses.
+# installer and the zip (scripts/package-windows.sh), checks what they hold
+# (tests/windows/package_test.sh), and installs the installer, replaces it by a
+# rebuild of the same version, plays and removes it (tests/windows/msi_test.sh).
+# Run it after the Linux build (build/), whose tests/render_board it uses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,7 +33,14 @@ ctest --preset windows -LE e2e
 wine_server_restart
 ctest --preset windows -L e2e
 
-rm -rf build-windows/dist
+rm -rf build-windows/dist build-windows/rebuilt
 scripts/package-windows.sh build-windows/Passerive.exe build-windows/dist
+tests/windows/package_test.sh build-windows/dist/Passerive-*.msi build-windows/Passerive.exe.debug
+# The same version packed again, as a school redeploys a rebuilt installer:
+# wixl gives it a product code of its own.
+scripts/package-windows.sh build-windows/Passerive.exe build-windows/rebuilt
+# The second stop finds no server: a stop with nothing to stop must not fail
+# (a bare `wineserver -k` exits 1 then, which once failed the whole check).
 wine_server_stop
-tests/windows/msi_test.sh build-windows/dist/Passerive-*.msi "$render"
+wine_server_stop
+tests/windows/msi_test.sh build-windows/dist/Passerive-*.msi build-windows/rebuilt/Passerive-*.msi "$render"

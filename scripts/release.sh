@@ -4,7 +4,8 @@
 #
 #   passerive_VERSION_amd64.deb (with its -dbgsym), and the source package:
 #       passerive_VERSION.dsc, .tar.xz, _amd64.buildinfo, _amd64.changes
-#   Passerive-VERSION.msi and Passerive-VERSION-windows.zip
+#   Passerive-VERSION.msi and Passerive-VERSION-windows.zip, and the Windows
+#       program's symbols, Passerive-VERSION-windows-symbols.zip
 #   passerive-VERSION-web.zip      the page's files, as build-web/ holds them
 #   SHA256SUMS                     over all of them, verified before it ends
 #
@@ -17,15 +18,16 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-version=$(sed -n 's/^project(Passerive VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-date=$(sed -n 's/^set(PASSERIVE_RELEASE_DATE \([0-9-]*\))/\1/p' CMakeLists.txt)
+source scripts/packing.sh
+version=$(passerive_version)
+date=$(passerive_release_date)
 [ "$(dpkg-parsechangelog -S Version)" = "$version" ] ||
     { echo "release: debian/changelog's latest entry is not $version" >&2; exit 1; }
 [ "$(date -u -d "$(dpkg-parsechangelog -S Date)" +%F)" = "$date" ] ||
     { echo "release: debian/changelog's latest entry is not dated $date" >&2; exit 1; }
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||
     echo "release: uncommitted changes are left out; the release is HEAD $(git rev-parse --short HEAD)" >&2
-SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -S Timestamp)
+SOURCE_DATE_EPOCH=$(changelog_epoch)
 export SOURCE_DATE_EPOCH
 
 scripts/install-deps.sh windows
@@ -49,16 +51,14 @@ step() {
     fi
 }
 
-# zip_dated ZIP DIR: DIR's files, dated SOURCE_DATE_EPOCH, in name order.
-zip_dated() {
-    find "$2" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
-    (cd "$(dirname "$2")" && find "$(basename "$2")" -type f | LC_ALL=C sort |
-        TZ=UTC zip -q -X -D "$1" -@)
-}
-
 step debian dpkg-buildpackage -us -uc
 step windows scripts/build-windows.sh -DPASSERIVE_TESTS=OFF
 step windows-packages scripts/package-windows.sh build-windows/Passerive.exe "$work/out"
+# The Windows program's symbols, for reading its crash reports: unpacked over
+# the zip's folder, Passerive.exe.debug lands beside the program that names it.
+mkdir -p "$work/symbols/Passerive"
+cp "$tree/build-windows/Passerive.exe.debug" "$work/symbols/Passerive/"
+zip_dated "$work/out/Passerive-$version-windows-symbols.zip" "$work/symbols/Passerive"
 step web scripts/build-web.sh
 cp -a "$tree/build-web" "$work/passerive-$version-web"
 zip_dated "$work/out/passerive-$version-web.zip" "$work/passerive-$version-web"

@@ -30,8 +30,9 @@ if [ "${1:-}" = arm64 ] && [ "$arch" != arm64 ]; then
 fi
 render=${1:-$root/build/tests/render_board}
 
-version=$(sed -n 's/^project(Passerive VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-date=$(sed -n 's/^set(PASSERIVE_RELEASE_DATE \([0-9-]*\))/\1/p' "$root/CMakeLists.txt")
+source "$root/scripts/packing.sh"
+version=$(passerive_version)
+date=$(passerive_release_date)
 changelog_version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
 changelog_date=$(date -u -d "$(dpkg-parsechangelog -l "$root/debian/changelog" -S Date)" +%F)
 if [ "$changelog_version $changelog_date" != "$version $date" ]; then
