@@ -46,7 +46,7 @@ git ls-files -z --cached --others --exclude-standard |
     xargs -0 -I{} sh -c '[ ! -e "$1" ] || printf "%s\0" "$1"' _ {} |
     tar --null -T - -cf - | tar -xf - -C "$tree"
 
-(cd "$tree" && dpkg-buildpackage -us -uc -J "${cross[@]}" "${@:--b}") >"$build/build.log" 2>&1 || {
+(cd "$tree" && dpkg-buildpackage -us -uc "${cross[@]}" "${@:--b}") >"$build/build.log" 2>&1 || {
     tail -40 "$build/build.log" >&2
     echo "package-deb: dpkg-buildpackage failed; the whole log is $build/build.log" >&2
     exit 1
