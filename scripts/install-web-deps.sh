@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Installs, beside what scripts/install-deps.sh always installs, the Debian
 # packages that the browser build and its tests need, only the missing ones:
-# emscripten (with its prebuilt cache), Chromium for the tests, python3 for
-# the local server, brotli for the precompressed files, and npm where the
-# machine's node lacks it.
+# emscripten (with its prebuilt cache), the three engines the tests play the
+# page in (Chromium, Firefox ESR, and WebKitGTK's MiniBrowser with its
+# WebDriver), python3 for the local server, brotli for the precompressed
+# files, and npm where the machine's node lacks it.
 #
 #   scripts/install-web-deps.sh [lighthouse]
 #       lighthouse: also Lighthouse for bench/lighthouse.sh, pinned by its
 #       committed lockfile
 set -euo pipefail
 cd "$(dirname "$0")"
-extra=(emscripten chromium python3 brotli)
+extra=(emscripten chromium firefox-esr libwebkit2gtk-4.1-0 webkit2gtk-driver python3 brotli)
 command -v npm >/dev/null || extra+=(npm)
 ./install-deps.sh "${extra[@]}"
 if [ "${1:-}" = lighthouse ]; then
