@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The browser step of ./check: builds the page with emscripten (so shared code
-# that its libc++ lacks fails here at once), then plays it in Debian's Chromium
-# against the native in-memory render of the release build.
+# that its libc++ lacks fails here at once), then plays it against the native
+# in-memory render of the release build in each of the three browser engines:
+# Debian's Chromium, Firefox ESR and WebKitGTK.
+#
+#   scripts/check-web.sh [chromium|firefox|webkit...]   (all three unless named)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,4 +17,4 @@ cd tests/web
 if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
     PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 fi
-node page_test.mjs "$OLDPWD/build-web" "$render"
+node page_test.mjs "$OLDPWD/build-web" "$render" "$@"

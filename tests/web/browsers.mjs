@@ -236,7 +236,7 @@ class WebKitSession {
             method, headers: {'content-type': 'application/json'}, body: body && JSON.stringify(body),
         });
         const {value} = await answer.json();
-        if (value && value.error) throw new Error(`WebDriver ${method} ${path}: ${value.error}: ${value.message}`);
+        if (!answer.ok) throw new Error(`WebDriver ${method} ${path}: ${value.error}: ${value.message}`);
         return value;
     }
 
@@ -363,9 +363,9 @@ class WebKitPage {
         const script = `const done = arguments[arguments.length - 1];
             Promise.resolve().then(() => { ${body} }).then(
                 value => done({value: value === undefined ? null : value}),
-                e => done({error: String(e && e.stack || e)}));`;
+                e => done({thrown: String(e) + (e && e.stack ? ' at ' + e.stack : '')}));`;
         const got = await this.call('POST', '/execute/async', {script, args});
-        if (got && got.error !== undefined) throw new Error(`evaluation failed: ${got.error}`);
+        if (got.thrown !== undefined) throw new Error(`evaluation failed: ${got.thrown}`);
         return got.value;
     }
     evaluate(fn, ...args) {

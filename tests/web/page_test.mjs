@@ -1,36 +1,44 @@
-// Plays the browser build in Debian's Chromium and holds it to the native
-// game: the main window's canvas must equal, pixel for pixel, the in-memory
+// Plays the browser build in Debian's Chromium, Firefox ESR and WebKitGTK
+// and holds it to the native game: the main window's canvas must equal, pixel for pixel, the in-memory
 // render of the same board (render_board) at the start, after the seven-
 // crossing win, after a loss, at device pixel ratios 1 and 2; the question
 // mark opens the information window, its button the solution window, which
 // shows the composed frame for the time elapsed; the keys replay. At a phone's
 // and a tablet's viewport, by touch, the page fits and plays the same; the
 // manifest and its icons hold, within 200 KB together; after one visit it
-// plays offline; a new build never mixes with the open page's.
+// plays offline; a new build never mixes with the open page's. What an
+// engine's driver cannot do is skipped there, with the reason printed.
 //
-//   node page_test.mjs PAGE_DIR RENDER_BOARD
-import puppeteer from 'puppeteer-core';
+//   node page_test.mjs PAGE_DIR RENDER_BOARD [chromium|firefox|webkit...]
+import {enginesFrom, launch} from './browsers.mjs';
 import {spawn, execFileSync} from 'node:child_process';
 import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 
-const [pageDir, renderBoard] = process.argv.slice(2);
+const [pageDir, renderBoard, ...engineNames] = process.argv.slice(2);
 if (!pageDir || !renderBoard) {
-    console.error('usage: node page_test.mjs PAGE_DIR RENDER_BOARD');
+    console.error('usage: node page_test.mjs PAGE_DIR RENDER_BOARD [chromium|firefox|webkit...]');
     process.exit(2);
 }
 const work = mkdtempSync(join(tmpdir(), 'passerive-web-'));
-let passed = 0, failed = 0;
+let passed = 0, failed = 0, skipped = 0;
+// The engine being played, which names each check's line.
+let engine = '';
 
 function check(name, ok, detail = '') {
     if (ok) {
         passed++;
-        console.log(`ok   ${name}`);
+        console.log(`ok   ${engine}: ${name}`);
     } else {
         failed++;
-        console.log(`FAIL ${name}${detail ? ': ' + detail : ''}`);
+        console.log(`FAIL ${engine}: ${name}${detail ? ': ' + detail : ''}`);
     }
+}
+
+function skip(name, reason) {
+    skipped++;
+    console.log(`skip ${engine}: ${name}: ${reason}`);
 }
 
 // --- The native reference -------------------------------------------------
@@ -168,6 +176,12 @@ async function windowShown(page, name) {
     }, name);
 }
 
+// Waits for the game's main window on a page just loaded: an engine started
+// a moment ago on the busy machine may take several seconds.
+function mainWindowShown(page) {
+    return waitFor(() => windowShown(page, 'Form1'), 15000);
+}
+
 async function outerPosition(page, name) {
     return page.evaluate(n => {
         const el = document.getElementById(n + '-window');
@@ -191,18 +205,20 @@ const win = readFileSync(join(dirname(renderBoard), 'winning-clicks.txt'), 'lati
 async function openPage(browser, url, ratio) {
     const page = await browser.newPage();
     await page.setViewport({width: 1280, height: 1024, deviceScaleFactor: ratio});
-    const errors = [];
-    page.on('pageerror', e => errors.push(String(e)));
-    page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
-    await page.goto(url, {waitUntil: 'load'});
-    await waitFor(() => windowShown(page, 'Form1'));
-    return {page, errors};
+    await page.goto(url);
+    await mainWindowShown(page);
+    return page;
+}
+
+async function noScriptErrors(page, at) {
+    const errors = await page.scriptErrors();
+    check(`no script errors ${at}`, errors.length === 0, errors.join('; '));
 }
 
 // The board at one device pixel ratio: the start, the win, a replay by
 // click, a loss, a replay by each of the keys.
 async function boardAt(browser, url, ratio) {
-    const {page, errors} = await openPage(browser, url, ratio);
+    const page = await openPage(browser, url, ratio);
     const at = `(ratio ${ratio})`;
     check(`the page is titled with the main window's caption ${at}`,
           (await page.title()) === 'Passerive et plus...', await page.title());
@@ -259,7 +275,7 @@ async function boardAt(browser, url, ratio) {
               `${diff} pixels differ`);
     }
     if (ratio === 1) await keysKept(page);
-    check(`no script errors ${at}`, errors.length === 0, errors.join('; '));
+    await noScriptErrors(page, at);
     await page.close();
 }
 
@@ -291,20 +307,11 @@ async function keysKept(page) {
 // At two device pixels to the CSS pixel, every pixel of the board is a 2 x 2
 // block of its own colour on the screen: no blur, no seam.
 async function crispAtTwo(page, reference) {
-    const shot = await (await page.$('#Form1')).screenshot({encoding: 'base64'});
-    const pixels = await page.evaluate(async data => {
-        const blob = await (await fetch('data:image/png;base64,' + data)).blob();
-        const bitmap = await createImageBitmap(blob, {colorSpaceConversion: 'none'});
-        const c = new OffscreenCanvas(bitmap.width, bitmap.height);
-        const g = c.getContext('2d');
-        g.drawImage(bitmap, 0, 0);
-        const bytes = g.getImageData(0, 0, c.width, c.height).data;
-        let text = '';
-        for (let i = 0; i < bytes.length; i += 0x8000)
-            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-        return {width: c.width, height: c.height, data: btoa(text)};
-    }, shot);
-    pixels.data = Buffer.from(pixels.data, 'base64');
+    const box = await page.evaluate(() => {
+        const r = document.getElementById('Form1').getBoundingClientRect();
+        return {x: r.left, y: r.top, width: r.width, height: r.height};
+    });
+    const pixels = await page.screenPixels(box);
     let differ = 0;
     if (pixels.width !== 2 * reference.width || pixels.height !== 2 * reference.height) {
         differ = Infinity;
@@ -325,7 +332,7 @@ async function crispAtTwo(page, reference) {
 // The information and solution windows: opening, placement, the frame for
 // the time elapsed, the exit icon, the keys.
 async function secondaryWindows(browser, url) {
-    const {page, errors} = await openPage(browser, url, 1);
+    const page = await openPage(browser, url, 1);
     // The main window dragged by its title bar 100 pixels right and 50 down.
     await page.mouse.move(19 + 200, 12 + 10);
     await page.mouse.down();
@@ -399,16 +406,16 @@ async function secondaryWindows(browser, url) {
     // task-bar button brings both back.
     await page.click('#Form1-minimise');
     const gone = await waitFor(async () => !(await windowShown(page, 'Form2')) &&
-                                           !(await page.$eval('#Form1-window', e => e.offsetParent)));
+                                           !(await page.$eval('#Form1-window', e => e.offsetParent !== null)));
     check('minimising the main window takes Form2 along', gone);
     await page.click('#Form1-restore');
     check('restoring brings both back', await waitFor(async () => await windowShown(page, 'Form2') &&
-                                                                 !!(await page.$eval('#Form1-window', e => e.offsetParent))));
+                                                                 (await page.$eval('#Form1-window', e => e.offsetParent !== null))));
     await page.click('#Form1-close');
     check('closing the main window ends the game and offers a new one',
           await waitFor(() => page.evaluate(() => !document.getElementById('ended').hidden &&
                                                   !document.getElementById('Form1'))));
-    check('no script errors (windows)', errors.length === 0, errors.join('; '));
+    await noScriptErrors(page, '(windows)');
     await page.close();
 }
 
@@ -426,7 +433,8 @@ function touchViewport(device) {
 }
 
 // Taps client point (x, y) of a window's canvas, wherever the desktop's
-// scale puts it. Taps near the last one wait out the double-click time.
+// scale puts it; clicks it where the engine's driver has no touch. Taps near
+// the last one wait out the double-click time.
 let lastTap = {x: -1e9, y: -1e9, time: 0};
 async function tapAt(page, id, x, y) {
     const box = await page.evaluate(name => {
@@ -437,7 +445,8 @@ async function tapAt(page, id, x, y) {
     const since = Date.now() - lastTap.time;
     if (Math.hypot(at.x - lastTap.x, at.y - lastTap.y) < 40 && since < 600)
         await new Promise(r => setTimeout(r, 600 - since));
-    await page.touchscreen.tap(at.x, at.y);
+    if (page.touchscreen) await page.touchscreen.tap(at.x, at.y);
+    else await page.mouse.click(at.x, at.y);
     lastTap = {...at, time: Date.now()};
 }
 
@@ -480,26 +489,35 @@ function checkFits(fit, at) {
 }
 
 // One device: the fit, the win played by taps, a double tap, the two other
-// windows opening inside the viewport, a title bar dragged by a finger.
+// windows opening inside the viewport, a title bar dragged by a finger. An
+// engine without touch plays the same by clicks, on a screen of the device's
+// size.
 async function byTouch(browser, url, device) {
     const at = `(${device.name})`;
+    if (!browser.can.ratio(device.ratio))
+        console.log(`     ${browser.engine} shows the ${device.name} at ratio ${Math.round(device.ratio)}, ` +
+                    `its scale being whole`);
     const page = await browser.newPage();
     await page.setViewport(touchViewport(device));
-    const errors = [];
-    page.on('pageerror', e => errors.push(String(e)));
-    await page.goto(url, {waitUntil: 'load'});
-    await waitFor(() => windowShown(page, 'Form1'));
+    await page.goto(url);
+    await mainWindowShown(page);
     checkFits(await fitOf(page), at);
 
     await tapElements(page, win);
     let diff = await settlesTo(page, 'Form1', renderBoardAfter(win));
-    check(`won board after the seven crossings by taps ${at}`, diff === 0, `${diff} pixels differ`);
+    check(`won board after the seven crossings by ${page.touchscreen ? 'taps' : 'clicks'} ${at}`, diff === 0,
+          `${diff} pixels differ`);
     await tapElements(page, ['Button1']);
-    if (device === devices[0]) {
+    if (device === devices[0] && !page.touchscreen) {
+        skip(`two quick taps on a piece, a finger on the title bar ${at}`, 'the driver has no touch');
+    } else if (device === devices[0]) {
         // Two quick taps on a piece are a click and a double-click: one move.
         const [[x, y]] = centres(['chevred']);
         const box = await canvasBox(page, 'Form1');
-        const scale = (await fitOf(page)).pixel / device.ratio;
+        const scale = await page.evaluate(() => {
+            const c = document.getElementById('Form1');
+            return c.getBoundingClientRect().width / c.width;
+        });
         await page.touchscreen.tap(box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale);
         await page.touchscreen.tap(box.x + (x + 2.5) * scale, box.y + (y + 1.5) * scale);
         diff = await settlesTo(page, 'Form1', renderBoardAfter(['chevred']));
@@ -533,7 +551,9 @@ async function byTouch(browser, url, device) {
     await tapAt(page, 'Form2', 449 + 53, 226 + 12);
     check(`its button opens Form3 inside the viewport ${at}`,
           await waitFor(async () => inside((await fitOf(page)).windows.Form3, await fitOf(page)), 10000));
-    if (device === devices[0]) {
+    if (device === devices[0] && !browser.can.turn) {
+        skip('turning the phone', 'the engine\'s viewport is its screen, fixed while the page is open');
+    } else if (device === devices[0]) {
         // Turned to landscape, the page fits again.
         await page.setViewport(touchViewport(devices[1]));
         await new Promise(r => setTimeout(r, 200));
@@ -542,7 +562,7 @@ async function byTouch(browser, url, device) {
         check('after turning, the windows are inside the viewport',
               inside(fit.windows.Form2, fit) && inside(fit.windows.Form3, fit), JSON.stringify(fit.windows));
     }
-    check(`no script errors ${at}`, errors.length === 0, errors.join('; '));
+    await noScriptErrors(page, at);
     await page.close();
 }
 
@@ -550,7 +570,7 @@ async function byTouch(browser, url, device) {
 
 async function manifestAndIcons(browser, url) {
     const page = await browser.newPage();
-    await page.goto(url, {waitUntil: 'load'});
+    await page.goto(url);
     const got = await page.evaluate(async () => {
         const link = document.querySelector('link[rel="manifest"]');
         const manifest = await (await fetch(link.href)).json();
@@ -595,8 +615,8 @@ async function offline(browser) {
     const server = await startServer();
     const page = await browser.newPage();
     await page.setViewport(touchViewport(devices[0]));
-    await page.goto(server.url, {waitUntil: 'load'});
-    await waitFor(() => windowShown(page, 'Form1'));
+    await page.goto(server.url);
+    await mainWindowShown(page);
     const kept = await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
         const names = await caches.keys();
@@ -604,10 +624,8 @@ async function offline(browser) {
     });
     process.kill(server.pid);
     await new Promise(r => server.process.on('exit', r));
-    const errors = [];
-    page.on('pageerror', e => errors.push(String(e)));
-    await page.reload({waitUntil: 'load'});
-    const shown = await waitFor(() => windowShown(page, 'Form1'));
+    await page.reload();
+    const shown = await mainWindowShown(page);
     check('after one visit, the page loads with the network cut', shown, `${kept} files kept`);
     if (shown) {
         await tapElements(page, win);
@@ -619,7 +637,7 @@ async function offline(browser) {
         const frame = await settlesTo(page, 'Form3', renderSolutionFrame(0), 900);
         check('offline, the solution window shows its animation at once', frame === 0, `${frame} pixels differ`);
     }
-    check('no script errors (offline)', errors.length === 0, errors.join('; '));
+    await noScriptErrors(page, '(offline)');
     await page.close();
 }
 
@@ -632,7 +650,7 @@ async function nextBuild(browser) {
     const first = buildOf();
     const server = await startServer(dir);
     const page = await browser.newPage();
-    await page.goto(server.url, {waitUntil: 'load'});
+    await page.goto(server.url);
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     const html = readFileSync(join(dir, 'index.html'), 'utf8');
     writeFileSync(join(dir, 'index.html'), html.replace('</body>', '<p id="next-build" hidden></p>\n</body>'));
@@ -643,8 +661,8 @@ async function nextBuild(browser) {
         game: (document.documentElement.innerHTML.match(/game\.js\?v=[0-9a-f]+/) || [''])[0],
         caches: await caches.keys(),
     }));
-    await page.reload({waitUntil: 'load'});
-    await waitFor(() => windowShown(page, 'Form1'));
+    await page.reload();
+    await mainWindowShown(page);
     const waiting = await page.evaluate(async () => {
         const registration = await navigator.serviceWorker.getRegistration();
         await registration.update().catch(() => {});
@@ -659,7 +677,7 @@ async function nextBuild(browser) {
     const visit = await browser.newPage();
     let now;
     for (let i = 0; i < 10; i++) {
-        await visit.goto(server.url, {waitUntil: 'load'});
+        await visit.goto(server.url);
         now = await state(visit);
         if (now.next) break;
         await new Promise(r => setTimeout(r, 300));
@@ -671,29 +689,42 @@ async function nextBuild(browser) {
     process.kill(server.pid);
 }
 
+// Each part of the suite, run in each engine; a part that throws fails, and
+// the next part runs.
+const parts = [
+    ['the board at ratio 1', (browser, url) => boardAt(browser, url, 1)],
+    ['the board at ratio 2', (browser, url) => boardAt(browser, url, 2)],
+    ['the windows', secondaryWindows],
+    ...devices.map(device => [`the ${device.name}`, (browser, url) => byTouch(browser, url, device)]),
+    ['the manifest', manifestAndIcons],
+    ['offline', browser => offline(browser)],
+    ['the next build', browser => nextBuild(browser)],
+];
+
 const server = await startServer();
-let browser;
 try {
-    browser = await puppeteer.launch({
-        executablePath: '/usr/bin/chromium',
-        headless: true,
-        userDataDir: join(work, 'profile'),
-        args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync', '--no-first-run',
-               '--force-color-profile=srgb'],
-    });
-    for (const ratio of [1, 2]) await boardAt(browser, server.url, ratio);
-    await secondaryWindows(browser, server.url);
-    for (const device of devices) await byTouch(browser, server.url, device);
-    await manifestAndIcons(browser, server.url);
-    await offline(browser);
-    await nextBuild(browser);
-} catch (e) {
-    check('the browser tests ran to the end', false, e.stack || String(e));
+    for (engine of enginesFrom(engineNames)) {
+        const started = Date.now();
+        let browser;
+        try {
+            browser = await launch(engine, {work});
+            for (const [name, run] of parts) {
+                try {
+                    await run(browser, server.url);
+                } catch (e) {
+                    check(`${name} ran to the end`, false, e.stack || String(e));
+                }
+            }
+        } catch (e) {
+            check('the browser started', false, e.stack || String(e));
+        } finally {
+            if (browser) await browser.close();
+        }
+        console.log(`     ${engine} took ${Math.round((Date.now() - started) / 1000)} s`);
+    }
 } finally {
-    if (browser) await browser.close();
     process.kill(server.pid);
     rmSync(work, {recursive: true, force: true});
 }
-console.log(`${passed} passed, ${failed} failed`);
+console.log(`${passed} passed, ${failed} failed, ${skipped} skipped`);
 process.exit(failed === 0 ? 0 : 1);
