@@ -182,6 +182,17 @@ function mainWindowShown(page) {
     return waitFor(() => windowShown(page, 'Form1'), 15000);
 }
 
+// Checks that the main window shows on a page just loaded, or says what the
+// page shows instead.
+async function mainWindowOpens(page, at) {
+    const shown = await mainWindowShown(page);
+    const state = shown ? '' : await page.evaluate(() => `"${document.body.innerText.slice(0, 200)}", ` +
+                                                         `${document.readyState}, ` +
+                                                         `${navigator.serviceWorker.controller ? '' : 'not '}` +
+                                                         `served by the service worker`);
+    check(`the main window shows ${at}`, shown, `${state}; ${(await page.scriptErrors()).join('; ')}`);
+}
+
 async function outerPosition(page, name) {
     return page.evaluate(n => {
         const el = document.getElementById(n + '-window');
@@ -206,7 +217,7 @@ async function openPage(browser, url, ratio) {
     const page = await browser.newPage();
     await page.setViewport({width: 1280, height: 1024, deviceScaleFactor: ratio});
     await page.goto(url);
-    await mainWindowShown(page);
+    await mainWindowOpens(page, `(ratio ${ratio})`);
     return page;
 }
 
@@ -500,7 +511,7 @@ async function byTouch(browser, url, device) {
     const page = await browser.newPage();
     await page.setViewport(touchViewport(device));
     await page.goto(url);
-    await mainWindowShown(page);
+    await mainWindowOpens(page, at);
     checkFits(await fitOf(page), at);
 
     await tapElements(page, win);
