@@ -14,9 +14,12 @@
 //   await page.scriptErrors();   // the page's uncaught errors and console errors
 //
 // What an engine's driver cannot do is named in browser.can, so that a test
-// skips it there with its reason: touch (a touchscreen), turn (a touch
-// screen's viewport changed while the page is open), ratio(r) (the device
-// pixel ratio r exactly; WebKitGTK's scale is a whole number).
+// skips it there with its reason: touch (a touchscreen; page.touchscreen is
+// null without it), turn (a touch screen's viewport changed while the page is
+// open), sideButtons (the mouse's back and forward buttons), ratio(r) (the
+// device pixel ratio r exactly; WebKitGTK's scale is a whole number). The
+// interface is the part of puppeteer's that the three drivers carry out
+// alike; screenPixels and scriptErrors are its own.
 import puppeteer from 'puppeteer-core';
 import {spawn} from 'node:child_process';
 import {createServer} from 'node:net';
@@ -119,7 +122,7 @@ class PuppeteerBrowser {
     constructor(engine, browser) {
         this.engine = engine;
         this.browser = browser;
-        this.can = {touch: true, turn: true, ratio: () => true};
+        this.can = {touch: true, turn: true, sideButtons: true, ratio: () => true};
     }
     async newPage() { return new PuppeteerPage(this.engine, await this.browser.newPage()); }
     async close() { await this.browser.close(); }
@@ -176,6 +179,14 @@ function webDriverKey(code) {
     if (m) return m[1].toLowerCase();
     if ([...code].length === 1) return code;
     throw new Error(`no WebDriver key for ${code}`);
+}
+
+// WebDriver's number of a mouse button as puppeteer names it. WebKitGTK's
+// driver presses the left button for the back and forward ones.
+function mouseButton(name = 'left') {
+    const number = ['left', 'middle', 'right'].indexOf(name);
+    if (number < 0) throw new Error(`WebKit's driver has no mouse button ${name}`);
+    return number;
 }
 
 function freePort() {
@@ -270,7 +281,7 @@ class WebKitBrowser {
         this.engine = 'webkit';
         this.idle = new Map(); // sessions not held by a page, by their screen
         this.all = [];
-        this.can = {touch: false, turn: false, ratio: r => Number.isInteger(r)};
+        this.can = {touch: false, turn: false, sideButtons: false, ratio: r => Number.isInteger(r)};
     }
     async newPage() { return new WebKitPage(this); }
 
@@ -309,12 +320,13 @@ class WebKitPage {
                 self.at = {x, y};
                 return self.pointer(moves);
             },
-            down: () => self.pointer([{type: 'pointerDown', button: 0}]),
-            up: () => self.pointer([{type: 'pointerUp', button: 0}]),
-            click: (x, y) => {
+            down: ({button} = {}) => self.pointer([{type: 'pointerDown', button: mouseButton(button)}]),
+            up: ({button} = {}) => self.pointer([{type: 'pointerUp', button: mouseButton(button)}]),
+            click: (x, y, {button} = {}) => {
                 self.at = {x, y};
                 return self.pointer([{type: 'pointerMove', origin: 'viewport', duration: 0, x, y},
-                                     {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}]);
+                                     {type: 'pointerDown', button: mouseButton(button)},
+                                     {type: 'pointerUp', button: mouseButton(button)}]);
             },
         };
         const keys = actions => self.call('POST', '/actions', {actions: [{type: 'key', id: 'keyboard', actions}]});
