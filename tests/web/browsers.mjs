@@ -200,6 +200,14 @@ function freePort() {
     });
 }
 
+// The process groups of the WebKit desktops still running, ended with the
+// test's process however it ends, so that none outlives it.
+const desktops = new Set();
+process.on('exit', () => {
+    for (const pid of desktops) try { process.kill(-pid, 'SIGTERM'); } catch { /* already gone */ }
+});
+for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => process.exit(1));
+
 // One WebKitWebDriver on an X desktop of its own, whose screen sets what the
 // page sees: the device pixel ratio is GDK's whole scale, and a phone's
 // viewport is a full-screen window on a screen of the phone's size (a
@@ -213,6 +221,7 @@ class WebKitSession {
         // it starts end together.
         const desktop = spawn('bash', [xDesktop, '--screen', screen, 'WebKitWebDriver', `--port=${port}`],
                               {detached: true, stdio: 'ignore', env: {...process.env, GDK_SCALE: String(ratio)}});
+        desktops.add(desktop.pid);
         const session = new WebKitSession(port, desktop);
         try {
             for (let i = 0; ; i++) {
@@ -263,6 +272,7 @@ class WebKitSession {
         if (this.id) await this.call('DELETE', `/session/${this.id}`).catch(() => {});
         this.id = null;
         try { process.kill(-this.desktop.pid, 'SIGTERM'); } catch { /* already gone */ }
+        desktops.delete(this.desktop.pid);
     }
 }
 
