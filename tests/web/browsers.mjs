@@ -19,7 +19,10 @@
 // open), sideButtons (the mouse's back and forward buttons), ratio(r) (the
 // device pixel ratio r exactly; WebKitGTK's scale is a whole number). The
 // interface is the part of puppeteer's that the three drivers carry out
-// alike; screenPixels and scriptErrors are its own.
+// alike; screenPixels and scriptErrors are its own. What only puppeteer's
+// engines do (a script before the page's own, the network cut by the
+// browser, the accessibility tree) is on page.puppeteer, null in WebKit: a
+// test that needs it skips WebKit with its reason.
 import puppeteer from 'puppeteer-core';
 import {spawn} from 'node:child_process';
 import {createServer} from 'node:net';
@@ -132,6 +135,7 @@ class PuppeteerPage {
     constructor(engine, page) {
         this.engine = engine;
         this.page = page;
+        this.puppeteer = page;
         this.errors = [];
         page.on('pageerror', e => this.errors.push(String(e)));
         page.on('console', m => { if (m.type() === 'error') this.errors.push(m.text()); });
@@ -147,6 +151,7 @@ class PuppeteerPage {
     goto(url) { return this.page.goto(url, {waitUntil: 'load'}); }
     reload() { return this.page.reload({waitUntil: 'load'}); }
     title() { return this.page.title(); }
+    async url() { return this.page.url(); }
     evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
     $eval(selector, fn, ...args) { return this.page.$eval(selector, fn, ...args); }
     click(selector) { return this.page.click(selector); }
@@ -346,6 +351,7 @@ class WebKitPage {
             press: key => keys([{type: 'keyDown', value: webDriverKey(key)}, {type: 'keyUp', value: webDriverKey(key)}]),
         };
         this.touchscreen = null;
+        this.puppeteer = null;
     }
 
     async call(method, path, body) {
@@ -378,6 +384,7 @@ class WebKitPage {
         await this.execute(watchErrors, []);
     }
     title() { return this.call('GET', '/title'); }
+    url() { return this.call('GET', '/url'); }
 
     // Runs a script's body, awaiting what it returns; undefined comes back
     // as null, a DOM node as WebDriver's reference to it.
