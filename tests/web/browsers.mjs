@@ -233,7 +233,8 @@ class WebKitSession {
                 try {
                     if ((await session.call('GET', '/status')).ready) break;
                 } catch (e) {
-                    if (i >= 300 || desktop.exitCode !== null) throw new Error(`WebKitWebDriver did not start: ${e.message}`);
+                    if (i >= 300 || desktop.exitCode !== null)
+                        throw new Error(`WebKitWebDriver did not start: ${e.message}`);
                 }
                 await new Promise(r => setTimeout(r, 100));
             }
@@ -269,7 +270,8 @@ class WebKitSession {
     // includes the browser's own bars, measured once the window stands.
     async fitWindow(width, height) {
         await this.call('POST', '/window/rect', {x: 0, y: 0, width, height});
-        const [w, h] = await this.call('POST', '/execute/sync', {script: 'return [innerWidth, innerHeight]', args: []});
+        const [w, h] = await this.call('POST', '/execute/sync',
+                                       {script: 'return [innerWidth, innerHeight]', args: []});
         await this.call('POST', '/window/rect', {x: 0, y: 0, width: 2 * width - w, height: 2 * height - h});
     }
 
@@ -348,7 +350,8 @@ class WebKitPage {
         this.keyboard = {
             down: key => keys([{type: 'keyDown', value: webDriverKey(key)}]),
             up: key => keys([{type: 'keyUp', value: webDriverKey(key)}]),
-            press: key => keys([{type: 'keyDown', value: webDriverKey(key)}, {type: 'keyUp', value: webDriverKey(key)}]),
+            press: key => keys([{type: 'keyDown', value: webDriverKey(key)},
+                                {type: 'keyUp', value: webDriverKey(key)}]),
         };
         this.touchscreen = null;
         this.puppeteer = null;

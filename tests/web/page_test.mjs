@@ -1,10 +1,11 @@
-// Plays the browser build in Debian's Chromium, Firefox ESR and WebKitGTK
-// and holds it to the native game: the main window's canvas must equal, pixel for pixel, the in-memory
-// render of the same board (render_board) at the start, after the seven-
-// crossing win, after a loss, at device pixel ratios 1 and 2; the question
-// mark opens the information window, its button the solution window, which
-// shows the composed frame for the time elapsed; the keys replay. At a phone's
-// and a tablet's viewport, by touch, the page fits and plays the same; the
+// Plays the browser build in Debian's Chromium, Firefox ESR and WebKitGTK,
+// one engine after the other, and holds it to the native game: the main
+// window's canvas must equal, pixel for pixel, the in-memory render of the
+// same board (render_board) at the start, after the seven-crossing win,
+// after a loss, at device pixel ratios 1 and 2; the question mark opens the
+// information window, its button the solution window, which shows the
+// composed frame for the time elapsed; the keys replay. At a phone's and a
+// tablet's viewport, by touch, the page fits and plays the same; the
 // manifest and its icons hold, within 200 KB together; after one visit it
 // plays offline; a new build never mixes with the open page's. What an
 // engine's driver cannot do is skipped there, with the reason printed.
@@ -434,12 +435,12 @@ async function secondaryWindows(browser, url) {
     // Minimising the main window takes the information window along; the
     // task-bar button brings both back.
     await page.click('#Form1-minimise');
-    const gone = await waitFor(async () => !(await windowShown(page, 'Form2')) &&
-                                           !(await page.$eval('#Form1-window', e => e.offsetParent !== null)));
+    const mainShown = () => page.$eval('#Form1-window', e => e.offsetParent !== null);
+    const gone = await waitFor(async () => !(await windowShown(page, 'Form2')) && !(await mainShown()));
     check('minimising the main window takes Form2 along', gone);
     await page.click('#Form1-restore');
-    check('restoring brings both back', await waitFor(async () => await windowShown(page, 'Form2') &&
-                                                                 (await page.$eval('#Form1-window', e => e.offsetParent !== null))));
+    check('restoring brings both back',
+          await waitFor(async () => await windowShown(page, 'Form2') && await mainShown()));
     await page.click('#Form1-close');
     check('closing the main window ends the game and offers a new one',
           await waitFor(() => page.evaluate(() => !document.getElementById('ended').hidden &&
