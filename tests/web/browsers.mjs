@@ -5,7 +5,8 @@
 // speaks plain W3C WebDriver over HTTP on a private X desktop of its own.
 //
 //   const browser = await launch('webkit', {work});
-//   const page = await browser.newPage();
+//   const page = await browser.newPage();   // {fresh: true}: a first visit, its
+//                                           // own cache and service workers
 //   await page.setViewport({width: 1280, height: 1024, deviceScaleFactor: 2});
 //   await page.goto(url);
 //   await page.evaluate(() => document.title);
@@ -127,7 +128,13 @@ class PuppeteerBrowser {
         this.browser = browser;
         this.can = {touch: true, turn: true, sideButtons: true, ratio: () => true};
     }
-    async newPage() { return new PuppeteerPage(this.engine, await this.browser.newPage()); }
+    async newPage({fresh = false} = {}) {
+        if (!fresh) return new PuppeteerPage(this.engine, await this.browser.newPage());
+        const context = await this.browser.createBrowserContext();
+        const page = new PuppeteerPage(this.engine, await context.newPage());
+        page.context = context;
+        return page;
+    }
     async close() { await this.browser.close(); }
 }
 
@@ -162,7 +169,10 @@ class PuppeteerPage {
         return crop(decodePng(Buffer.from(png)), devicePixels(clip, ratio));
     }
     async scriptErrors() { return this.errors; }
-    close() { return this.page.close(); }
+    async close() {
+        await this.page.close();
+        if (this.context) await this.context.close();
+    }
 }
 
 // --- WebKit, through WebKitWebDriver ---------------------------------------------
@@ -300,14 +310,15 @@ class WebKitBrowser {
         this.all = [];
         this.can = {touch: false, turn: false, sideButtons: false, ratio: r => Number.isInteger(r)};
     }
-    async newPage() { return new WebKitPage(this); }
+    async newPage({fresh = false} = {}) { return new WebKitPage(this, fresh); }
 
     // A page holds one session while it is open; a closed page's session
     // serves the next page of the same screen, as a tab of the same browser
-    // (the same service workers and caches).
-    async take(screen) {
+    // (the same service workers and caches). A fresh page's session is its
+    // own, and ends with it.
+    async take(screen, fresh) {
         const key = JSON.stringify(screen), free = this.idle.get(key) || [];
-        if (free.length) return free.pop();
+        if (free.length && !fresh) return free.pop();
         const session = await WebKitSession.start(screen);
         session.key = key;
         this.all.push(session);
@@ -321,8 +332,9 @@ class WebKitBrowser {
 }
 
 class WebKitPage {
-    constructor(browser) {
+    constructor(browser, fresh) {
         this.browser = browser;
+        this.fresh = fresh;
         this.engine = 'webkit';
         this.session = null;
         this.screen = {ratio: 1, width: 1280, height: 1024, fullScreen: false};
@@ -358,7 +370,7 @@ class WebKitPage {
     }
 
     async call(method, path, body) {
-        if (!this.session) this.session = await this.browser.take(this.screen);
+        if (!this.session) this.session = await this.browser.take(this.screen, this.fresh);
         return this.session.call(method, path, body);
     }
     pointer(actions) {
@@ -428,8 +440,12 @@ class WebKitPage {
 
     async close() {
         if (!this.session) return;
-        await this.session.call('POST', '/url', {url: 'about:blank'}).catch(() => {});
-        this.browser.give(this.session);
+        if (this.fresh) {
+            await this.session.end();
+        } else {
+            await this.session.call('POST', '/url', {url: 'about:blank'}).catch(() => {});
+            this.browser.give(this.session);
+        }
         this.session = null;
     }
 }
