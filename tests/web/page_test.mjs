@@ -341,10 +341,11 @@ async function crispAtTwo(page, reference) {
           `${differ} screen pixels differ (${pixels.width} x ${pixels.height})`);
 }
 
-// WebKitGTK's page, starved on the busy machine, shows the solution's frames
-// up to seconds after the game composed them, where Chromium and Firefox
-// show each within the quarter of a second allowed: there the frames are
-// held to their order and to never coming early.
+// WebKitGTK's page, starved on the busy machine (its page and its window
+// each get a fraction of a core there), shows the solution's frames up to
+// seconds after the game composed them, where Chromium and Firefox show each
+// within the quarter of a second allowed: there the frames are held to their
+// order and to never coming early.
 function lateFrames(browser) {
     return browser.engine === 'webkit';
 }
@@ -390,7 +391,12 @@ async function secondaryWindows(browser, url) {
     for (const at of [400, 1500, 2500]) {
         const now = await page.evaluate(() => performance.now());
         if (released + at > now) await new Promise(r => setTimeout(r, released + at - now));
-        const sample = await canvasHashNow(page, 'Form3');
+        let sample = await canvasHashNow(page, 'Form3');
+        // WebKit, slow to put a frame, may be read in the middle of it.
+        for (let i = 0; i < 5 && lateFrames(browser) && !hashes.includes(sample.hash); i++) {
+            await new Promise(r => setTimeout(r, 50));
+            sample = await canvasHashNow(page, 'Form3');
+        }
         const elapsed = Math.round(sample.t - released);
         const shown = hashes.indexOf(sample.hash);
         const early = Math.floor((elapsed - 250) / 1000), late = Math.floor(elapsed / 1000);
