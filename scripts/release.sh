@@ -4,6 +4,8 @@
 #
 #   passerive_VERSION_amd64.deb (with its -dbgsym), and the source package:
 #       passerive_VERSION.dsc, .tar.xz, _amd64.buildinfo, _amd64.changes
+#   passerive_VERSION_arm64.deb (with its -dbgsym, _arm64.buildinfo and
+#       _arm64.changes), cross-built
 #   Passerive-VERSION.msi and Passerive-VERSION-windows.zip, and the Windows
 #       program's symbols, Passerive-VERSION-windows-symbols.zip
 #   passerive-VERSION-web.zip      the page's files, as build-web/ holds them
@@ -30,7 +32,7 @@ date=$(passerive_release_date)
 SOURCE_DATE_EPOCH=$(changelog_epoch)
 export SOURCE_DATE_EPOCH
 
-scripts/install-deps.sh windows
+scripts/install-deps.sh windows arm64
 scripts/install-web-deps.sh
 
 work=$root/build/release
@@ -52,6 +54,7 @@ step() {
 }
 
 step debian dpkg-buildpackage -us -uc
+step debian-arm64 env DEB_BUILD_PROFILES=cross dpkg-buildpackage -us -uc -a arm64 -B
 step windows scripts/build-windows.sh -DPASSERIVE_TESTS=OFF
 step windows-packages scripts/package-windows.sh build-windows/Passerive.exe "$work/out"
 # The Windows program's symbols, for reading its crash reports: unpacked over
