@@ -4,14 +4,15 @@
 # emscripten (with its prebuilt cache), the three engines the tests play the
 # page in (Chromium, Firefox ESR, and WebKitGTK's MiniBrowser with its
 # WebDriver), python3 for the local server, brotli for the precompressed
-# files, and npm where the machine's node lacks it.
+# files, zopfli for the pictures written into the page, and npm where the
+# machine's node lacks it.
 #
 #   scripts/install-web-deps.sh [lighthouse]
 #       lighthouse: also Lighthouse for bench/lighthouse.sh, pinned by its
 #       committed lockfile
 set -euo pipefail
 cd "$(dirname "$0")"
-extra=(emscripten chromium firefox-esr libwebkit2gtk-4.1-0 webkit2gtk-driver python3 brotli)
+extra=(emscripten chromium firefox-esr libwebkit2gtk-4.1-0 webkit2gtk-driver python3 brotli zopfli)
 command -v npm >/dev/null || extra+=(npm)
 ./install-deps.sh "${extra[@]}"
 if [ "${1:-}" = lighthouse ]; then

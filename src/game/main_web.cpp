@@ -12,7 +12,7 @@
 int main() {
     // The program lives as long as the page: the desktop is made once, and the
     // application goes when closing the main window has ended it.
-    static WebDesktop desktop(ApplicationIcon());
+    static WebDesktop desktop;
     static std::unique_ptr<TApplication> app;
     app = std::make_unique<TApplication>(desktop, "passerive");
     try {

@@ -52,9 +52,10 @@ void RequestClose(WebWindow& w) {
 
 } // namespace
 
-WebDesktop::WebDesktop(TIconImage icon) {
+// The page has the application icon from its build (make_page_start), beside
+// the main window's first step.
+WebDesktop::WebDesktop() {
     TheDesktop = this;
-    if (icon.Usable()) passerive_page_setup(icon.rgba.data(), icon.width, icon.height);
 }
 
 WebDesktop::~WebDesktop() {

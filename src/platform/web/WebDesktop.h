@@ -6,7 +6,6 @@
 #pragma once
 #include "platform/drawing/Rect.h"
 #include "platform/toolkit/Desktop.h"
-#include "platform/toolkit/IconImage.h"
 #include "platform/toolkit/Input.h"
 
 #include <cstdint>
@@ -24,8 +23,7 @@ class PageClock : public IClock {
 
 class WebDesktop : public IDesktop {
   public:
-    // `icon`, if usable, becomes the page's.
-    explicit WebDesktop(TIconImage icon);
+    WebDesktop();
     ~WebDesktop() override;
 
     const IClock& Clock() const override { return clock_; }

@@ -12,7 +12,6 @@
 enum class TitleAction : int { Minimise = 0, Maximise = 1, Close = 2, Restore = 3 };
 
 extern "C" {
-void passerive_page_setup(const std::uint8_t* iconRgba, int width, int height);
 void passerive_page_title(const char* text, int length);
 // Makes window `index`, hidden: a frame `frame` pixels wide, a title bar
 // `title` pixels high (0 for none) with the chosen buttons, and a canvas with

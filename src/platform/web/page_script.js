@@ -15,8 +15,16 @@
         iconUrl: '',
         modal: false,
         painted: false,
-        // The game has made its windows and not ended.
+        // The game has made its main window and not ended: it takes input.
         running: false,
+        // Input made before the game is ready, waiting for it in order; null
+        // once it has gone to the game, or while the game cannot load.
+        pending: [],
+        // The game's files could not be loaded; the game has ended or stopped.
+        failed: false,
+        over: false,
+        // How many times the player asked to try loading again.
+        retries: 0,
         // CSS pixels to the game pixel: 1 unless the main window does not fit.
         scale: 1,
         // The kind of pointer that pressed last ('mouse', 'touch', 'pen').
@@ -141,13 +149,16 @@
         const number = PasserivePageTables.titleAction[action];
         b.addEventListener('click', function (e) {
             e.preventDefault();
-            if (D.running) D.worker.postMessage(['title-button', w.index, number]);
+            toGame(['title-button', w.index, number]);
         });
     }
 
-    // A title bar drags its window, by mouse, finger or pen.
+    // A title bar drags its window, by mouse, finger or pen. The game must be
+    // there to hear where its window went: before, a drag is refused rather
+    // than undone when the game places its window.
     function startDrag(w, e) {
-        if (e.button !== 0 || e.target.closest('.caption-button') || w.maximised) return;
+        if (e.button !== 0 || e.target.closest('.caption-button') || w.maximised || !D.running)
+            return;
         const bar = e.currentTarget, id = e.pointerId;
         const dx = e.clientX / D.scale - w.el.offsetLeft, dy = e.clientY / D.scale - w.el.offsetTop;
         const move = function (m) {
@@ -175,10 +186,33 @@
 
     // --- Input, resolved here for the game -------------------------------
 
+    // Whether the player's input goes to the game: at once while it runs, or
+    // once it is ready while it loads.
+    function takesInput() {
+        return D.running || D.pending !== null;
+    }
+
+    // Input for the game. Until the game has made its main window, it waits
+    // in order (the moves of the pointer only as the last of a run of them),
+    // and goes to the game whole once the game has taken over the window the
+    // page shows meanwhile (ready).
+    function toGame(message) {
+        if (D.running) {
+            D.worker.postMessage(message);
+            return;
+        }
+        if (D.pending === null) return;
+        const last = D.pending[D.pending.length - 1];
+        if (message[0] === 'move' && last && last[0] === 'move' && last[1] === message[1])
+            D.pending[D.pending.length - 1] = message;
+        else
+            D.pending.push(message);
+    }
+
     // The window under a point of the viewport, and whether over its canvas;
     // null over the bare page or while the error box is open.
     function hitAt(x, y) {
-        if (D.modal || !D.running) return null;
+        if (D.modal || !takesInput()) return null;
         const el = document.elementFromPoint(x, y);
         const win = el && el.closest('.window');
         if (!win || win.dataset.window === undefined) return null;
@@ -205,14 +239,16 @@
         });
         // Capturing, so that a press reaches its window before anything in
         // the page sees it. Positions are whole viewport pixels.
+        // The mouse's other buttons (back, forward and beyond) mean nothing to
+        // the game, as on the desktop: they stay the browser's.
         document.addEventListener('mousedown', function (e) {
             const x = Math.trunc(e.clientX), y = Math.trunc(e.clientY);
-            const hit = hitAt(x, y);
+            const hit = e.button <= 2 && hitAt(x, y);
             if (!hit) return;
             const [cx, cy] = canvasPoint(hit.index, x, y);
             if (hit.canvas) D.capture = hit.index;
-            D.worker.postMessage(['press', hit.index, hit.canvas ? 1 : 0, e.button, x, y, cx, cy,
-                                  e.timeStamp, doubleClickSlop()]);
+            toGame(['press', hit.index, hit.canvas ? 1 : 0, e.button, x, y, cx, cy, e.timeStamp,
+                    doubleClickSlop()]);
             // The page's own reaction (selecting text, dragging the canvas)
             // has no place in a desktop window; the title bar drags by itself.
             if (hit.canvas) e.preventDefault();
@@ -225,23 +261,24 @@
                 if (!hit || !hit.canvas) return;
                 index = hit.index;
             }
-            if (!D.running || !D.windows[index]) return;
+            if (!takesInput() || !D.windows[index]) return;
             const [cx, cy] = canvasPoint(index, x, y);
-            D.worker.postMessage(['move', index, cx, cy]);
+            toGame(['move', index, cx, cy]);
         }, true);
         document.addEventListener('mouseup', function (e) {
             const index = D.capture;
-            if (index < 0 || !D.running || !D.windows[index]) return;
+            if (index < 0 || !takesInput() || !D.windows[index]) return;
             if (e.buttons === 0) D.capture = -1;
+            if (e.button > 2) return;
             const [cx, cy] = canvasPoint(index, Math.trunc(e.clientX), Math.trunc(e.clientY));
-            D.worker.postMessage(['release', index, e.button, cx, cy]);
+            toGame(['release', index, e.button, cx, cy]);
             e.preventDefault();
         }, true);
         document.addEventListener('wheel', function (e) {
             const hit = hitAt(Math.trunc(e.clientX), Math.trunc(e.clientY));
             if (!hit || !hit.canvas || e.deltaY === 0) return;
             // A notch away from the player scrolls up, as the desktop's wheel does.
-            D.worker.postMessage(['wheel', hit.index, e.deltaY < 0 ? 1 : -1]);
+            toGame(['wheel', hit.index, e.deltaY < 0 ? 1 : -1]);
             e.preventDefault();
         }, {capture: true, passive: false});
         // Only the keys the game handles go to it, by their legacy key codes,
@@ -250,17 +287,17 @@
         const key = function (e) {
             const code = e.keyCode;
             // The browser's own shortcuts (reload, close the tab) keep working.
-            if (!PasserivePageTables.handledKeys.has(code) || e.metaKey || !D.running || D.modal ||
+            if (!PasserivePageTables.handledKeys.has(code) || e.metaKey || !takesInput() || D.modal ||
                 !document.querySelector('.window.active'))
                 return;
-            D.worker.postMessage(['key', e.type === 'keydown' ? 1 : 0, code, e.shiftKey ? 1 : 0,
-                                  e.altKey ? 1 : 0, e.ctrlKey ? 1 : 0]);
+            toGame(['key', e.type === 'keydown' ? 1 : 0, code, e.shiftKey ? 1 : 0, e.altKey ? 1 : 0,
+                    e.ctrlKey ? 1 : 0]);
             if (!e.ctrlKey) e.preventDefault();
         };
         addEventListener('keydown', key);
         addEventListener('keyup', key);
         const focus = function (e) {
-            if (D.running) D.worker.postMessage(['focus', e.type === 'focus' ? 1 : 0]);
+            toGame(['focus', e.type === 'focus' ? 1 : 0]);
         };
         addEventListener('focus', focus);
         addEventListener('blur', focus);
@@ -323,10 +360,35 @@
         w.task = task;
         resize(index, width, height);
         if (index === 0) {
-            D.running = true;
             watchRatio();
             fit();
         }
+        return w;
+    }
+
+    function removeWindow(w) {
+        w.el.remove();
+        w.task.remove();
+    }
+
+    // The game makes a window. Its main window is on the screen already, as
+    // the page's start showed it (showStart): the game takes that one over,
+    // made as the game makes it, and from then on has the input.
+    function gameWindow(c) {
+        const made = JSON.stringify(c), w = D.windows[c[1]];
+        if (!w || w.made !== made) {
+            if (w) removeWindow(w);
+            makeWindow(c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10]).made = made;
+        }
+        if (c[1] === 0) ready();
+    }
+
+    // The game is ready: the input made while it loaded goes to it, in order.
+    function ready() {
+        const waiting = D.pending || [];
+        D.running = true;
+        D.pending = null;
+        for (const message of waiting) D.worker.postMessage(message);
     }
 
     function resize(index, width, height) {
@@ -335,8 +397,14 @@
         w.canvas.height = height;
         w.canvas.style.width = width + 'px';
         w.canvas.style.height = height + 'px';
-        w.context = w.canvas.getContext('2d', {alpha: false});
         if (w.el.style.display !== 'none') D.unpainted.add(index);
+    }
+
+    // A window goes to the top; the one on top already stays as it is, not
+    // drawn again (the game raises its main window, which the page's start
+    // has raised, as it takes it over).
+    function raise(w) {
+        if (Number(w.el.style.zIndex) !== D.topZ) w.el.style.zIndex = ++D.topZ;
     }
 
     // A window the game has shown appears, painted.
@@ -346,10 +414,10 @@
         placeAgain(w);
     }
 
-    // The game's icon, a PNG file, for the title bars and the task bar (the
-    // page's own icon is the same art, a file of the page).
-    function setIcon(png) {
-        D.iconUrl = URL.createObjectURL(png);
+    // The game's icon for the title bars and the task bar, from the page's
+    // start (the page's own icon is the same art, a file of the page).
+    function setIcon(url) {
+        D.iconUrl = url;
         for (const img of document.querySelectorAll('.title-icon, .task-button img')) img.src = D.iconUrl;
     }
 
@@ -362,18 +430,26 @@
             navigator.serviceWorker.register('sw.js');
     }
 
-    // Pixels for a window's canvas.
+    // Pixels for a window's canvas. A canvas showing the start's picture
+    // takes the picture's pixels first, in the same task, so that a paint of
+    // less than all of it changes nothing on the screen but what it paints.
     function put(index, x, y, width, height, bytes) {
         const w = D.windows[index];
+        if (!w.context) {
+            w.context = w.canvas.getContext('2d', {alpha: false});
+            if (w.start) {
+                w.context.drawImage(w.start, 0, 0);
+                w.start = null;
+                w.canvas.style.background = '';
+            }
+        }
         w.context.putImageData(new ImageData(new Uint8ClampedArray(bytes), width, height), x, y);
         D.unpainted.delete(index);
         if (w.showing) reveal(w);
-        // The board's first paint replaces the loading line; it is marked
-        // for the start-up figures.
+        // The game's first paint of the board is marked for the start-up
+        // figures.
         if (index === 0 && !D.painted) {
             D.painted = true;
-            const loading = document.getElementById('loading');
-            if (loading) loading.remove();
             performance.mark('passerive-first-paint');
             keepForOffline();
         }
@@ -423,26 +499,28 @@
         ok.focus();
     }
 
-    // The main window was closed: the game is over, the page offers a new one.
-    function ended() {
+    // The main window was closed, or the game stopped (`text` says so): the
+    // game is over, the page offers a new one.
+    function ended(text) {
+        if (D.over) return;
+        D.over = true;
         D.running = false;
+        D.pending = null;
         D.capture = -1;
-        for (const w of D.windows) {
-            if (!w) continue;
-            w.el.remove();
-            w.task.remove();
-        }
+        for (const w of D.windows)
+            if (w) removeWindow(w);
         D.windows = [];
         D.unpainted.clear();
+        queue.length = 0;
+        if (text) document.getElementById('ended-text').textContent = text;
         document.getElementById('ended').hidden = false;
     }
 
     function run(c) {
         const w = D.windows[c[1]];
         switch (c[0]) {
-        case 'icon': setIcon(c[1]); break;
         case 'title': document.title = c[1]; break;
-        case 'window': makeWindow(c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10]); break;
+        case 'window': gameWindow(c); break;
         case 'resize': resize(c[1], c[2], c[3]); break;
         case 'move': place(w, c[2], c[3]); break;
         case 'maximised':
@@ -460,7 +538,7 @@
             w.el.classList.toggle('minimised', !!c[2]);
             w.task.style.display = c[2] ? 'inline-flex' : 'none';
             break;
-        case 'raise': w.el.style.zIndex = ++D.topZ; break;
+        case 'raise': raise(w); break;
         case 'active': w.el.classList.toggle('active', !!c[2]); break;
         case 'put': put(c[1], c[2], c[3], c[4], c[5], c[6]); break;
         case 'cursor': w.canvas.style.cursor = c[2] ? 'pointer' : 'default'; break;
@@ -469,17 +547,113 @@
         }
     }
 
-    // The worker starts at once, and fetches the game's wasm once the
-    // loading line is on the screen, so that a slow network shows the page
-    // at once rather than after the download. A hidden page paints nothing:
-    // it asks at once.
-    function fetchGame() {
-        D.worker.postMessage(['fetch']);
+    // --- The board at once ---------------------------------------------------
+
+    // Every game starts from the same board, so the page shows it before the
+    // game has loaded: the game's first step, recorded when the page was
+    // built (PasseriveStart, by make_page_start), is run as the game's own
+    // commands are, making, placing, showing and activating the main window,
+    // whose canvas shows the pixels of the game's first paint as its
+    // background. The game takes the window over (gameWindow), and its first
+    // paint puts the same pixels into the canvas (put). The picture is in the
+    // page itself, so it shows with the page's first paint.
+    function showStart() {
+        setIcon(PasseriveStart.icon);
+        for (const c of PasseriveStart.commands) {
+            if (c[0] === 'window')
+                makeWindow(c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10]).made =
+                    JSON.stringify(c);
+            else
+                run(c);
+        }
+        const w = D.windows[0];
+        w.start = new Image();
+        w.start.src = PasseriveStart.board;
+        w.canvas.style.background = 'url("' + PasseriveStart.board + '") 0 0 / 100% 100% no-repeat';
+        w.canvas.setAttribute('elementtiming', 'start-board');
+        reveal(w);
     }
 
-    function fetchGameOncePainted() {
-        if (document.visibilityState === 'hidden') fetchGame();
-        else requestAnimationFrame(function () { setTimeout(fetchGame, 0); });
+    // --- The game's worker ------------------------------------------------------
+
+    // The worker starts at once, and fetches the game's wasm once the page
+    // is on the screen, so that a slow network shows the page at once rather
+    // than after the download. A hidden page paints nothing: it asks at once.
+    // Asked again, it fetches past any copy the browser kept.
+    function fetchGame(again) {
+        D.worker.postMessage(['fetch', again ? 1 : 0]);
+    }
+
+    function fetchGameOncePainted(again) {
+        if (document.visibilityState === 'hidden') fetchGame(again);
+        else requestAnimationFrame(function () { setTimeout(function () { fetchGame(again); }, 0); });
+    }
+
+    // Starts the game's worker; `again` when the player asks to try again,
+    // whose worker script is asked for at an address of its own, past any
+    // copy the browser kept of one that failed.
+    function startGame(again) {
+        const url = new URL('game.js', location.href);
+        if (again) url.searchParams.set('again', ++D.retries);
+        const worker = D.worker = new Worker(url);
+        worker.onmessage = function (e) {
+            if (worker !== D.worker) return;
+            const m = e.data;
+            if (m.commands) {
+                queue.push(...m.commands);
+                if (!slicing) runSlice();
+            } else if (m.failed) {
+                loadFailed(m.failed);
+            } else if (m.stopped) {
+                stopped(m.stopped);
+            } else if (m.error) {
+                console.error(m.error);
+            }
+        };
+        // A script that does not come or does not compile, or an error that
+        // escapes a step of the game (a trap in the wasm among them).
+        worker.onerror = function (e) {
+            if (worker !== D.worker) return;
+            e.preventDefault();
+            stopped(e.message || 'the game\'s script could not be loaded');
+        };
+        if (D.viewport) measureArea();
+        fetchGameOncePainted(again);
+    }
+
+    // --- When the game cannot load, or stops ---------------------------------
+
+    // The game's files could not be had (one missing or cut short, the
+    // network gone): the page says so over the board, and its button asks
+    // for the game's files again. Input made while the game loaded is
+    // dropped, the player being told.
+    function loadFailed(reason) {
+        console.error('passerive: the game could not be loaded: ' + reason);
+        if (D.running || D.failed || D.over) return;
+        D.failed = true;
+        D.pending = null;
+        D.worker.terminate();
+        document.getElementById('failed').hidden = false;
+    }
+
+    function tryAgain() {
+        document.getElementById('failed').hidden = true;
+        D.failed = false;
+        D.pending = [];
+        startGame(true);
+    }
+
+    // The game stopped on its way (its program ended, or a step failed):
+    // before it was ready it could not load; once running, its windows go and
+    // the page offers a new game, as when the main window is closed.
+    function stopped(reason) {
+        if (!D.running) {
+            loadFailed(reason);
+            return;
+        }
+        console.error('passerive: the game stopped: ' + reason);
+        D.worker.terminate();
+        ended('Le jeu s’est arrêté.');
     }
 
     // The game's commands are run in slices of a few milliseconds, so that a
@@ -509,19 +683,9 @@
             if (w && w.showing) reveal(w);
     }
 
-    D.worker = new Worker('game.js');
-    fetchGameOncePainted();
-    D.worker.onmessage = function (e) {
-        if (e.data.error) {
-            console.error(e.data.error);
-            return;
-        }
-        queue.push(...e.data.commands);
-        if (!slicing) runSlice();
-    };
-    D.worker.onerror = function (e) {
-        console.error('passerive: the game cannot run: ' + e.message);
-    };
+    startGame(false);
+    showStart();
     watchViewport();
     listen();
+    document.getElementById('retry').addEventListener('click', tryAgain);
 })();

@@ -73,20 +73,6 @@ mergeInto(LibraryManager.library, {
     },
     $PasserivePage__postset: 'PasserivePage.listen();',
 
-    // The icon goes to the page as a PNG file, made here; the title bars
-    // show it as soon as it is made.
-    passerive_page_setup__deps: ['$PasserivePage'],
-    passerive_page_setup: function (iconPtr, width, height) {
-        if (width > 0 && height > 0 && typeof OffscreenCanvas === 'function') {
-            const canvas = new OffscreenCanvas(width, height);
-            const pixels = new Uint8ClampedArray(HEAPU8.slice(iconPtr, iconPtr + width * height * 4).buffer);
-            canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
-            canvas.convertToBlob({type: 'image/png'}).then(function (png) {
-                PasserivePage.send(['icon', png]);
-            }, function () {});
-        }
-    },
-
     passerive_page_title__deps: ['$PasserivePage'],
     passerive_page_title: function (ptr, len) {
         PasserivePage.send(['title', PasserivePage.text(ptr, len)]);

@@ -1,18 +1,23 @@
 // The game's worker. It has no console of the page's: what the game reports
-// as an error goes to the page, which says it there.
+// as an error goes to the page, which says it there. That the game cannot
+// load (`failed`) or has stopped (`stopped`: its program aborted) the page
+// tells the player, with a way on.
 Module.printErr = function (text) {
     postMessage({error: text});
 };
 Module.onAbort = function (what) {
-    postMessage({error: 'passerive: ' + what});
+    postMessage({stopped: 'passerive: ' + what});
 };
 
-// The wasm is fetched when the page asks (['fetch']), once its loading line
+// The wasm is fetched when the page asks (['fetch', again]), once its page
 // is on the screen, and compiled while it downloads; a host that does not
-// serve it as application/wasm still gets the game, compiled once it is here.
+// serve it as application/wasm still gets the game, compiled once it is
+// here. Asked again, after a load that failed, it is fetched past the
+// browser's cache, which may keep a copy cut short.
 Module.instantiateWasm = function (imports, done) {
-    const load = function () {
-        return fetch(wasmBinaryFile, {credentials: 'same-origin'}).then(function (response) {
+    const load = function (again) {
+        const init = {credentials: 'same-origin', cache: again ? 'reload' : 'default'};
+        return fetch(wasmBinaryFile, init).then(function (response) {
             if (!response.ok) throw new Error('the wasm could not be fetched (' + response.status + ')');
             return WebAssembly.instantiateStreaming(response.clone(), imports).catch(function () {
                 return response.arrayBuffer().then(function (bytes) {
@@ -24,10 +29,16 @@ Module.instantiateWasm = function (imports, done) {
     addEventListener('message', function asked(e) {
         if (e.data[0] !== 'fetch') return;
         removeEventListener('message', asked);
-        load().then(function (result) {
-            done(result.instance, result.module);
+        load(e.data[1]).then(function (result) {
+            // The game starts here: what escapes its start would otherwise
+            // end in a rejected promise, which the page never hears of.
+            try {
+                done(result.instance, result.module);
+            } catch (error) {
+                postMessage({stopped: 'the game cannot start: ' + error});
+            }
         }, function (reason) {
-            postMessage({error: 'passerive: the game cannot load: ' + reason});
+            postMessage({failed: 'the game cannot load: ' + reason});
         });
     });
     return {};
