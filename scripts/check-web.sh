@@ -18,3 +18,9 @@ if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modu
     PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 fi
 node page_test.mjs "$OLDPWD/build-web" "$render" "$@"
+# The page while the game loads and when it cannot, and the input the game
+# does not read, in Chromium, whose driver holds back, cuts and takes offline
+# what these need.
+if [ $# -eq 0 ] || [[ " $* " == *" chromium "* ]]; then
+    node loading_test.mjs "$OLDPWD/build-web" "$render"
+fi

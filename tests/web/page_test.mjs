@@ -178,9 +178,13 @@ async function windowShown(page, name) {
 }
 
 // Waits for the game's main window on a page just loaded: an engine started
-// a moment ago on the busy machine may take several seconds.
+// a moment ago on the busy machine may take several seconds. The page shows
+// the start board in that window before the game is there; the game has
+// taken it over once its first paint is marked and it has made its other
+// windows, in the same start.
 function mainWindowShown(page) {
-    return waitFor(() => windowShown(page, 'Form1'), 15000);
+    return waitFor(() => page.evaluate(() => performance.getEntriesByName('passerive-first-paint').length > 0 &&
+                                             !!document.getElementById('Form3-window')), 15000);
 }
 
 // Checks that the main window shows on a page just loaded, or says what the

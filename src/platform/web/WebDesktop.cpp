@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -33,14 +34,18 @@ std::int64_t PageClock::NowMs() const {
 
 namespace {
 
-TMouseButton ButtonFor(int domButton) {
+// The page's button numbers; the mouse's other buttons (back, forward and
+// beyond) are none of the game's, as on the desktop.
+std::optional<TMouseButton> ButtonFor(int domButton) {
     switch (domButton) {
+    case 0:
+        return TMouseButton::mbLeft;
     case 1:
         return TMouseButton::mbMiddle;
     case 2:
         return TMouseButton::mbRight;
     default:
-        return TMouseButton::mbLeft;
+        return std::nullopt;
     }
 }
 
@@ -142,6 +147,8 @@ void WebDesktop::WakeUp(void* desktop) {
 
 void WebDesktop::PointerPressed(WebWindow& w, bool onCanvas, int button, TPoint client, TPoint at,
                                 double timeMs, int slop) {
+    const std::optional<TMouseButton> pressed = ButtonFor(button);
+    if (!pressed) return;
     // Presses pair up by the desktop's double-click, as near as the page says
     // for the kind of pointer (a mouse's two pixels, a finger's width), in
     // viewport pixels so that a scaled desktop asks the same of the hand.
@@ -153,7 +160,7 @@ void WebDesktop::PointerPressed(WebWindow& w, bool onCanvas, int button, TPoint 
     Step([&] {
         if (app_->ActiveWindow() != &w || !onCanvas) w.BringToFront();
         if (!onCanvas) return;
-        w.MouseDown(ButtonFor(button), at.x, at.y, IsDoubleClick(p.count));
+        w.MouseDown(*pressed, at.x, at.y, IsDoubleClick(p.count));
     });
 }
 
@@ -162,7 +169,8 @@ void WebDesktop::PointerMoved(WebWindow& w, TPoint at) {
 }
 
 void WebDesktop::PointerReleased(WebWindow& w, int button, TPoint at) {
-    Step([&] { w.MouseUp(ButtonFor(button), at.x, at.y); });
+    const std::optional<TMouseButton> released = ButtonFor(button);
+    if (released) Step([&] { w.MouseUp(*released, at.x, at.y); });
 }
 
 void WebDesktop::WheelTurned(WebWindow& w, int notches) {

@@ -149,7 +149,7 @@
         const number = PasserivePageTables.titleAction[action];
         b.addEventListener('click', function (e) {
             e.preventDefault();
-            toGame(['title-button', w.index, number]);
+            if (!tapOnBoard(e)) toGame(['title-button', w.index, number]);
         });
     }
 
@@ -226,6 +226,35 @@
         return [Math.floor((clientX - r.left) / scale), Math.floor((clientY - r.top) / scale)];
     }
 
+    // Where a finger (or pen) touched the screen and where it left it. The
+    // browser puts a tap's mouse events on what it takes for the nearest
+    // target, which beside the board of a fitted desktop is a title-bar button
+    // a few pixels wide; the page takes a tap where the finger was, so that a
+    // tap on the board is the board's, and a title-bar button has the taps
+    // around it off the board only.
+    function pointOf(e, which) {
+        const f = D.pointer !== 'mouse' && D.finger && D.finger[which];
+        return f ? [Math.trunc(f.x), Math.trunc(f.y)] : [Math.trunc(e.clientX), Math.trunc(e.clientY)];
+    }
+
+    // Whether a title-bar button's click is a tap the browser moved there from
+    // a window's canvas.
+    function tapOnBoard(e) {
+        const touch = e.pointerType ? e.pointerType !== 'mouse' : D.pointer !== 'mouse';
+        if (!touch || !D.finger) return false;
+        const el = document.elementFromPoint(D.finger.down.x, D.finger.down.y);
+        return !!el && el.tagName === 'CANVAS';
+    }
+
+    // The mouse's other buttons (back, forward and beyond) mean nothing to the
+    // game, as on the desktop, and on its desktop they do nothing at all: the
+    // game hears nothing, and the browser neither goes back nor forward.
+    function otherButton(e) {
+        if (e.button <= 2) return false;
+        if (e.target.closest && e.target.closest('#desktop, #taskbar')) e.preventDefault();
+        return true;
+    }
+
     // How far apart, in viewport pixels, a double-click's presses may be: a
     // mouse's two pixels, or a finger's width for a finger or pen.
     function doubleClickSlop() {
@@ -233,17 +262,23 @@
     }
 
     function listen() {
-        document.addEventListener('pointerdown', function (e) { D.pointer = e.pointerType; }, true);
+        document.addEventListener('pointerdown', function (e) {
+            D.pointer = e.pointerType;
+            const at = {x: e.clientX, y: e.clientY};
+            D.finger = e.pointerType === 'mouse' ? null : {down: at, up: at};
+        }, true);
+        document.addEventListener('pointerup', function (e) {
+            if (e.pointerType !== 'mouse' && D.finger) D.finger.up = {x: e.clientX, y: e.clientY};
+        }, true);
         document.addEventListener('contextmenu', function (e) {
             if (e.target.closest('#desktop, #taskbar')) e.preventDefault();
         });
         // Capturing, so that a press reaches its window before anything in
         // the page sees it. Positions are whole viewport pixels.
-        // The mouse's other buttons (back, forward and beyond) mean nothing to
-        // the game, as on the desktop: they stay the browser's.
         document.addEventListener('mousedown', function (e) {
-            const x = Math.trunc(e.clientX), y = Math.trunc(e.clientY);
-            const hit = e.button <= 2 && hitAt(x, y);
+            if (otherButton(e)) return;
+            const [x, y] = pointOf(e, 'down');
+            const hit = hitAt(x, y);
             if (!hit) return;
             const [cx, cy] = canvasPoint(hit.index, x, y);
             if (hit.canvas) D.capture = hit.index;
@@ -266,11 +301,12 @@
             toGame(['move', index, cx, cy]);
         }, true);
         document.addEventListener('mouseup', function (e) {
+            if (otherButton(e)) return;
             const index = D.capture;
             if (index < 0 || !takesInput() || !D.windows[index]) return;
             if (e.buttons === 0) D.capture = -1;
-            if (e.button > 2) return;
-            const [cx, cy] = canvasPoint(index, Math.trunc(e.clientX), Math.trunc(e.clientY));
+            const [x, y] = pointOf(e, 'up');
+            const [cx, cy] = canvasPoint(index, x, y);
             toGame(['release', index, e.button, cx, cy]);
             e.preventDefault();
         }, true);

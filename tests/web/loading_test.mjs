@@ -1,0 +1,484 @@
+// Plays the page while the game loads, and when it cannot, in Debian's
+// Chromium. The start board shows before the game is there, equal to the
+// native render, and the game's own first paint changes no pixel of the
+// screen, at device pixel ratios 1 and 2 and on a fitted phone; clicks and
+// taps made meanwhile reach the game in order once it is ready. Each way the
+// load can fail (a file missing or cut in half, the network dropping in the
+// middle of the wasm, a first visit offline) is said in the page with a
+// button that loads the game again; a game that stops offers a new one. The
+// mouse's other buttons do nothing, and taps on the board beside the fitted
+// title bar's close box are the board's.
+//
+//   node loading_test.mjs PAGE_DIR RENDER_BOARD
+import puppeteer from 'puppeteer-core';
+import {spawn, execFileSync} from 'node:child_process';
+import {appendFileSync, cpSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync} from 'node:fs';
+import {createServer} from 'node:http';
+import {tmpdir} from 'node:os';
+import {extname, join} from 'node:path';
+
+const [pageDir, renderBoard] = process.argv.slice(2);
+if (!pageDir || !renderBoard) {
+    console.error('usage: node loading_test.mjs PAGE_DIR RENDER_BOARD');
+    process.exit(2);
+}
+const work = mkdtempSync(join(tmpdir(), 'passerive-loading-'));
+let passed = 0, failed = 0;
+
+function check(name, ok, detail = '') {
+    if (ok) {
+        passed++;
+        console.log(`ok   ${name}`);
+    } else {
+        failed++;
+        console.log(`FAIL ${name}${detail ? ': ' + detail : ''}`);
+    }
+}
+
+const sleep = ms => new Promise(r => setTimeout(r, ms));
+
+async function waitFor(condition, timeoutMs = 5000) {
+    const end = Date.now() + timeoutMs;
+    while (Date.now() < end) {
+        if (await condition()) return true;
+        await sleep(50);
+    }
+    return false;
+}
+
+// --- The native reference -------------------------------------------------
+
+let renders = 0;
+function renderBoardAfter(clicks) {
+    const out = join(work, `board${renders++}.ppm`);
+    execFileSync(renderBoard, ['picture', out, ...clicks]);
+    const data = readFileSync(out);
+    const header = data.toString('latin1', 0, 64).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+    return {width: Number(header[1]), height: Number(header[2]), rgb: data.subarray(header[0].length)};
+}
+const start = renderBoardAfter([]);
+
+function centres(names) {
+    const text = execFileSync(renderBoard, ['centre', ...names], {encoding: 'latin1'});
+    return text.trim().split('\n').map(line => line.split(' ').map(Number));
+}
+
+// How many pixels (RGBA) differ from the reference (RGB).
+function difference(pixels, reference) {
+    if (!pixels || pixels.width !== reference.width || pixels.height !== reference.height) return Infinity;
+    let differ = 0;
+    for (let i = 0, j = 0; j < reference.rgb.length; i += 4, j += 3)
+        if (pixels.data[i] !== reference.rgb[j] || pixels.data[i + 1] !== reference.rgb[j + 1] ||
+            pixels.data[i + 2] !== reference.rgb[j + 2])
+            differ++;
+    return differ;
+}
+
+// --- Hosts: the page's own server, and one whose network drops -------------
+
+const serveStatic = new URL('../../scripts/serve_static.py', import.meta.url).pathname;
+function startServer(dir) {
+    const server = spawn('python3', [serveStatic, dir, '0'], {stdio: ['ignore', 'pipe', 'ignore']});
+    return new Promise((resolve, reject) => {
+        let text = '';
+        server.stdout.on('data', chunk => {
+            text += chunk;
+            const m = text.match(/http:\/\/[0-9.:]+\//);
+            if (m) resolve({url: m[0], stop: () => server.kill()});
+        });
+        server.on('exit', code => reject(new Error(`the server ended (${code})`)));
+    });
+}
+
+// Serves `dir` plainly, as a slow or failing network would: the file whose
+// name ends with `holding` waits until host.release(), and while
+// `host.dropping` only the first half of the wasm is sent, announced whole,
+// before the connection is cut.
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+               '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
+function startHost(dir, {holding = '', dropping = false} = {}) {
+    let release;
+    const released = new Promise(r => { release = r; });
+    const host = {holding, dropping, release: () => { host.holding = ''; release(); }};
+    const server = createServer(async (request, response) => {
+        const path = new URL(request.url, 'http://host').pathname.replace(/^\/$/, '/index.html');
+        let data;
+        try {
+            data = readFileSync(join(dir, path));
+        } catch {
+            response.writeHead(404).end();
+            return;
+        }
+        if (host.holding && path.endsWith(host.holding)) await released;
+        response.writeHead(200, {'Content-Type': types[extname(path)] || 'application/octet-stream',
+                                 'Content-Length': data.length, 'Cache-Control': 'no-cache'});
+        if (host.dropping && path.endsWith('.wasm')) {
+            response.write(data.subarray(0, data.length >> 1), () => response.socket.destroy());
+            return;
+        }
+        response.end(data);
+    });
+    return new Promise(resolve => server.listen(0, '127.0.0.1', () => {
+        resolve(Object.assign(host, {url: `http://127.0.0.1:${server.address().port}/`,
+                                     stop: () => { release(); server.closeAllConnections(); server.close(); }}));
+    }));
+}
+
+// --- The page ---------------------------------------------------------------
+
+const desktop = {name: 'ratio 1', width: 1280, height: 1024, deviceScaleFactor: 1};
+const desktop2 = {name: 'ratio 2', width: 1280, height: 1024, deviceScaleFactor: 2};
+const phone = {name: 'phone', width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true,
+               hasTouch: true};
+
+// A page at `device` in a browser context of its own (a first visit: no
+// cache, no service worker), the messages it posts to the game's worker kept
+// in window.sent.
+async function openPage(browser, url, device) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport(device);
+    await page.evaluateOnNewDocument(() => {
+        const post = Worker.prototype.postMessage;
+        window.sent = [];
+        Worker.prototype.postMessage = function (message, transfer) {
+            window.sent.push(message);
+            return post.call(this, message, transfer);
+        };
+    });
+    const errors = [];
+    page.on('pageerror', e => errors.push(String(e)));
+    await page.goto(url, {waitUntil: 'load'});
+    await frames(page);
+    return {page, errors, close: () => context.close()};
+}
+
+async function frames(page) {
+    await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+
+// The game has taken its main window over: its first paint is marked.
+async function gameShown(page) {
+    return page.evaluate(() => performance.getEntriesByName('passerive-first-paint').length > 0);
+}
+
+async function canvasPixels(page, id) {
+    const got = await page.evaluate(name => {
+        const c = document.getElementById(name);
+        if (!c || c.offsetParent === null) return null;
+        const bytes = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 0x8000)
+            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        return {width: c.width, height: c.height, data: btoa(text)};
+    }, id);
+    return got && {...got, data: Buffer.from(got.data, 'base64')};
+}
+
+async function settlesTo(page, reference, timeoutMs = 5000) {
+    let diff = Infinity;
+    await waitFor(async () => (diff = difference(await canvasPixels(page, 'Form1'), reference)) === 0,
+                  timeoutMs);
+    return diff;
+}
+
+// The start board's picture in the page, decoded as the browser decodes it.
+async function startPicture(page) {
+    const got = await page.evaluate(async () => {
+        const image = new Image();
+        image.src = PasseriveStart.board;
+        await image.decode();
+        const c = new OffscreenCanvas(image.width, image.height), g = c.getContext('2d');
+        g.drawImage(image, 0, 0);
+        const bytes = g.getImageData(0, 0, c.width, c.height).data;
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 0x8000)
+            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        return {width: c.width, height: c.height, data: btoa(text)};
+    });
+    return {...got, data: Buffer.from(got.data, 'base64')};
+}
+
+// How many pixels of two screenshots (PNG) differ, decoded in the page.
+async function screenDifference(page, a, b) {
+    if (a.equals(b)) return 0;
+    return page.evaluate(async (a, b) => {
+        const pixels = async data => {
+            const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + data)).blob(),
+                                                   {colorSpaceConversion: 'none'});
+            const c = new OffscreenCanvas(bitmap.width, bitmap.height), g = c.getContext('2d');
+            g.drawImage(bitmap, 0, 0);
+            return g.getImageData(0, 0, c.width, c.height);
+        };
+        const [x, y] = [await pixels(a), await pixels(b)];
+        if (x.width !== y.width || x.height !== y.height) return Infinity;
+        let differ = 0;
+        for (let i = 0; i < x.data.length; i += 4)
+            if (x.data[i] !== y.data[i] || x.data[i + 1] !== y.data[i + 1] || x.data[i + 2] !== y.data[i + 2])
+                differ++;
+        return differ;
+    }, a.toString('base64'), b.toString('base64'));
+}
+
+// Clicks, or taps, each element's centre on the main window's canvas, wherever
+// the desktop's scale puts it; two at one spot come apart by more than the
+// double-click's time.
+async function playOn(page, names, how) {
+    for (const [x, y] of centres(names)) {
+        const at = await page.evaluate((x, y) => {
+            const c = document.getElementById('Form1'), r = c.getBoundingClientRect(), s = r.width / c.width;
+            return {x: r.left + (x + 0.5) * s, y: r.top + (y + 0.5) * s};
+        }, x, y);
+        if (how === 'tap') await page.touchscreen.tap(at.x, at.y);
+        else await page.mouse.click(at.x, at.y);
+        await sleep(600);
+    }
+}
+
+// --- The board at once ----------------------------------------------------------
+
+// The start board shows while the game's wasm is held back, equal to the
+// native render; once the game has painted, the screen has not changed.
+async function boardAtOnce(browser, device) {
+    const at = `(${device.name})`;
+    const host = await startHost(pageDir, {holding: '.wasm'});
+    const {page, errors, close} = await openPage(browser, host.url, device);
+    let diff = difference(await startPicture(page), start);
+    check(`the page's start board equals the native render ${at}`, diff === 0, `${diff} pixels differ`);
+    const shown = await page.evaluate(() => {
+        const w = document.getElementById('Form1-window');
+        return !!w && getComputedStyle(w).display !== 'none' &&
+               performance.getEntriesByName('passerive-first-paint').length === 0;
+    });
+    check(`the start board is on the screen before the game is there ${at}`, shown);
+    const before = await page.screenshot();
+    host.release();
+    const ready = await waitFor(() => gameShown(page), 15000);
+    await frames(page);
+    const after = await page.screenshot();
+    diff = ready ? await screenDifference(page, before, after) : Infinity;
+    check(`the game's first paint changes no pixel of the screen ${at}`, diff === 0,
+          ready ? `${diff} screen pixels differ` : 'the game never painted');
+    diff = await settlesTo(page, start);
+    check(`the game's board equals the native render ${at}`, diff === 0, `${diff} pixels differ`);
+    check(`no script errors ${at}`, errors.length === 0, errors.join('; '));
+    await close();
+    host.stop();
+}
+
+// Clicks or taps made while the game loads reach it in order once it is
+// ready; a title bar does not drag its window before then.
+const playedWhileLoading = [
+    {device: desktop, how: 'click', names: ['chevred', 'Image1']},
+    {device: phone, how: 'tap', names: ['chevred', 'Image1']},
+];
+
+async function inputWhileLoading(browser, {device, how, names}) {
+    const at = `(${how}s, ${device.name})`;
+    const host = await startHost(pageDir, {holding: '.wasm'});
+    const {page, errors, close} = await openPage(browser, host.url, device);
+    await playOn(page, names, how);
+    const bar = await page.$eval('#Form1-window .title-bar', e => {
+        const r = e.getBoundingClientRect();
+        return {x: r.left + r.width / 3, y: r.top + r.height / 2};
+    });
+    await page.mouse.move(bar.x, bar.y);
+    await page.mouse.down();
+    await page.mouse.move(bar.x + 60, bar.y + 40, {steps: 4});
+    await page.mouse.up();
+    const early = !(await gameShown(page));
+    host.release();
+    const diff = await settlesTo(page, renderBoardAfter(names), 15000);
+    check(`${names.join(' then ')} while the game loads, played once it is ready ${at}`,
+          early && diff === 0, early ? `${diff} pixels differ` : 'the game was ready before');
+    const place = await page.$eval('#Form1-window', e => [e.offsetLeft, e.offsetTop]);
+    check(`the title bar drags nothing while the game loads ${at}`,
+          JSON.stringify(place) === '[19,12]', JSON.stringify(place));
+    check(`no script errors ${at}`, errors.length === 0, errors.join('; '));
+    await close();
+    host.stop();
+}
+
+// --- Input the game does not read ---------------------------------------------------
+
+// The mouse's back and forward buttons on a piece and on "Rejouer": nothing
+// goes to the game and the board stays.
+async function otherButtons(browser, url) {
+    const {page, errors, close} = await openPage(browser, url, desktop);
+    await waitFor(() => gameShown(page), 15000);
+    const box = await page.$eval('#Form1', e => {
+        const r = e.getBoundingClientRect();
+        return {x: r.left, y: r.top};
+    });
+    const cases = [[[], 'chevred'], [['chevred'], 'Button1']];
+    for (const [played, target] of cases) {
+        await playOn(page, played, 'click');
+        const board = renderBoardAfter(played);
+        await settlesTo(page, board);
+        const [[x, y]] = centres([target]);
+        await page.evaluate(() => { window.sent.length = 0; });
+        for (const button of ['back', 'forward']) {
+            await page.mouse.click(box.x + x + 0.5, box.y + y + 0.5, {button});
+            await sleep(300);
+        }
+        const sent = await page.evaluate(() => window.sent.filter(m => m[0] === 'press' || m[0] === 'release'));
+        const diff = difference(await canvasPixels(page, 'Form1'), board);
+        check(`the mouse's back and forward buttons on ${target} do nothing`,
+              sent.length === 0 && diff === 0 && page.url().startsWith(url),
+              `${JSON.stringify(sent)}, ${diff} pixels differ`);
+    }
+    check('no script errors (other buttons)', errors.length === 0, errors.join('; '));
+    await close();
+}
+
+// On a phone, taps on the board a few CSS pixels beside the fitted title
+// bar's close box are the board's, and the close box still closes by a tap.
+const besideClose = [[0, 4], [0, 5], [0, 6], ['left', 4], ['left', 6], ['right', 5]];
+
+async function tapsBesideClose(browser, url) {
+    const {page, errors, close} = await openPage(browser, url, phone);
+    await waitFor(() => gameShown(page), 15000);
+    const box = await page.$eval('#Form1-close', e => {
+        const r = e.getBoundingClientRect();
+        return {left: r.left, right: r.right, centre: (r.left + r.right) / 2, bottom: r.bottom,
+                middle: (r.top + r.bottom) / 2};
+    });
+    const canvasTop = await page.$eval('#Form1', e => e.getBoundingClientRect().top);
+    for (const [across, below] of besideClose) {
+        const x = across === 'left' ? box.left - 1 : across === 'right' ? box.right - 1 : box.centre + across;
+        const y = box.bottom + below;
+        await page.evaluate(() => { window.sent.length = 0; });
+        await page.touchscreen.tap(x, y);
+        await sleep(650);
+        const got = await page.evaluate(() => ({
+            ended: !document.getElementById('ended').hidden,
+            sent: window.sent.filter(m => m[0] === 'press' || m[0] === 'title-button'),
+        }));
+        const board = got.sent.length === 1 && got.sent[0][0] === 'press' && got.sent[0][1] === 0 &&
+                      got.sent[0][2] === 1;
+        check(`a tap ${below} px below the close box (${across}) is the board's`,
+              y > canvasTop && board && !got.ended, JSON.stringify(got));
+    }
+    await page.touchscreen.tap(box.centre, box.middle);
+    check('a tap on the close box closes the game',
+          await waitFor(() => page.evaluate(() => !document.getElementById('ended').hidden)));
+    check('no script errors (taps beside the close box)', errors.length === 0, errors.join('; '));
+    await close();
+}
+
+// --- Never stuck ----------------------------------------------------------------
+
+// A copy of the page with a file of it broken; `mend` puts it back.
+function brokenCopy(name, file, how) {
+    const dir = join(work, name.replace(/\W+/g, '-'));
+    cpSync(pageDir, dir, {recursive: true});
+    const path = join(dir, file), whole = readFileSync(path);
+    // The precompressed twins would be served in its place.
+    for (const twin of ['.br', '.gz']) rmSync(path + twin, {force: true});
+    if (how === 'missing') renameSync(path, path + '.kept');
+    else writeFileSync(path, whole.subarray(0, whole.length >> 1));
+    return {dir, mend: () => writeFileSync(path, whole)};
+}
+
+// How each failure is made, served and mended. The first visit offline: the
+// page has come, and the network goes before the game's script has.
+const failures = [
+    {name: 'game.wasm missing', file: 'game.wasm', how: 'missing'},
+    {name: 'game.wasm cut in half', file: 'game.wasm', how: 'cut'},
+    {name: 'game.js missing', file: 'game.js', how: 'missing'},
+    {name: 'game.js cut in half', file: 'game.js', how: 'cut'},
+    {name: 'the network dropping in the middle of game.wasm', dropping: true},
+    {name: 'a first visit offline', offline: true},
+];
+
+async function failedLoad(browser, failure) {
+    const at = `(${failure.name})`;
+    let dir = pageDir, mend = () => {};
+    if (failure.file) ({dir, mend} = brokenCopy(failure.name, failure.file, failure.how));
+    const host = failure.file ? await startServer(dir) :
+        await startHost(dir, {dropping: !!failure.dropping, holding: failure.offline ? 'game.js' : ''});
+    const {page, close} = await openPage(browser, host.url, desktop);
+    if (failure.offline) {
+        await page.setOfflineMode(true);
+        host.release();
+    }
+    const said = await waitFor(() => page.evaluate(() => {
+        const box = document.getElementById('failed');
+        return !box.hidden && box.getBoundingClientRect().width > 0;
+    }), 10000);
+    const text = await page.$eval('#failed', e => e.innerText);
+    check(`a failed load is said in the page, with a button to try again ${at}`,
+          said && /pas pu être chargé/.test(text) && /Réessayer/.test(text) &&
+          !(await gameShown(page)), text);
+    mend();
+    host.dropping = false;
+    await page.setOfflineMode(false);
+    await page.click('#retry');
+    const diff = await settlesTo(page, start, 15000);
+    const hidden = await page.$eval('#failed', e => e.hidden);
+    check(`trying again loads the game ${at}`, diff === 0 && hidden, `${diff} pixels differ`);
+    await close();
+    host.stop();
+}
+
+// A copy of the page whose game, asked to turn the wheel, meets `failure`
+// (the error a trap throws, the program's end or abort) in its worker.
+const stops = [
+    {name: 'a step traps', code: "throw new WebAssembly.RuntimeError('unreachable')"},
+    {name: 'the program ends', code: 'exit(3)'},
+    {name: 'the program aborts', code: "abort('out of memory')"},
+];
+
+async function stoppedGame(browser, stop) {
+    const at = `(${stop.name})`;
+    const dir = join(work, stop.name.replace(/\W+/g, '-'));
+    cpSync(pageDir, dir, {recursive: true});
+    for (const twin of ['.br', '.gz']) rmSync(join(dir, 'game.js' + twin), {force: true});
+    appendFileSync(join(dir, 'game.js'),
+                   `\naddEventListener('message', function (e) { if (e.data[0] === 'wheel') ${stop.code}; });\n`);
+    const host = await startServer(dir);
+    const {page, close} = await openPage(browser, host.url, desktop);
+    await waitFor(() => gameShown(page), 15000);
+    const box = await page.$eval('#Form1', e => {
+        const r = e.getBoundingClientRect();
+        return {x: r.left + 300, y: r.top + 300};
+    });
+    await page.mouse.move(box.x, box.y);
+    await page.mouse.wheel({deltaY: 100});
+    const said = await waitFor(() => page.evaluate(() => !document.getElementById('ended').hidden &&
+                                                         !document.getElementById('Form1')), 10000);
+    const text = await page.$eval('#ended', e => e.innerText);
+    check(`a game that stops says so and offers a new one ${at}`,
+          said && /s’est arrêté/.test(text) && /Rejouer/.test(text), text);
+    await Promise.all([page.waitForNavigation(), page.click('#ended button')]);
+    check(`the new game starts ${at}`, await waitFor(() => gameShown(page), 15000));
+    await close();
+    host.stop();
+}
+
+const server = await startServer(pageDir);
+let browser;
+try {
+    browser = await puppeteer.launch({
+        executablePath: '/usr/bin/chromium',
+        headless: true,
+        userDataDir: join(work, 'profile'),
+        args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+               '--disable-component-update', '--disable-sync', '--no-first-run',
+               '--force-color-profile=srgb'],
+    });
+    for (const device of [desktop, desktop2, phone]) await boardAtOnce(browser, device);
+    for (const played of playedWhileLoading) await inputWhileLoading(browser, played);
+    await otherButtons(browser, server.url);
+    await tapsBesideClose(browser, server.url);
+    for (const failure of failures) await failedLoad(browser, failure);
+    for (const stop of stops) await stoppedGame(browser, stop);
+} catch (e) {
+    check('the loading tests ran to the end', false, e.stack || String(e));
+} finally {
+    if (browser) await browser.close();
+    server.stop();
+    rmSync(work, {recursive: true, force: true});
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
