@@ -670,6 +670,7 @@
         D.pending = null;
         D.worker.terminate();
         document.getElementById('failed').hidden = false;
+        document.getElementById('retry').focus();
     }
 
     function tryAgain() {
