@@ -6,7 +6,10 @@
 // commands a step at a time; this builds, moves, stacks and paints elements,
 // drags windows by their title bars, fits the desktop to a small screen,
 // shows the error box and the end of the game, and hands the game its input
-// already resolved to a window and a point of its canvas.
+// already resolved to a window and a point of its canvas. Before the game is
+// there, it shows the game's first step as recorded when the page was built,
+// and keeps the player's input for the game; where the game cannot load, or
+// stops, it says so and offers a way on.
 (function () {
     'use strict';
     const D = {
@@ -20,8 +23,9 @@
         // Input made before the game is ready, waiting for it in order; null
         // once it has gone to the game, or while the game cannot load.
         pending: [],
-        // The game's files could not be loaded; the game has ended or stopped.
+        // The game's files could not be loaded (until the player tries again).
         failed: false,
+        // The game has ended or stopped: the page offers a new one.
         over: false,
         // How many times the player asked to try loading again.
         retries: 0,
