@@ -470,15 +470,19 @@
             navigator.serviceWorker.register('sw.js');
     }
 
-    // Pixels for a window's canvas. A canvas showing the start's picture
-    // takes the picture's pixels first, in the same task, so that a paint of
-    // less than all of it changes nothing on the screen but what it paints.
+    // Pixels for a window's canvas. The game's first paint covers the whole
+    // main window (make_page_start makes sure of it); were it to leave some of
+    // the start's picture, the canvas would take the picture's pixels first,
+    // in the same task, so that the swap changed nothing on the screen but
+    // what the game paints. The picture is decoded on the page's thread only
+    // then.
     function put(index, x, y, width, height, bytes) {
         const w = D.windows[index];
         if (!w.context) {
             w.context = w.canvas.getContext('2d', {alpha: false});
             if (w.start) {
-                w.context.drawImage(w.start, 0, 0);
+                if (x > 0 || y > 0 || width < w.canvas.width || height < w.canvas.height)
+                    w.context.drawImage(w.start, 0, 0);
                 w.start = null;
                 w.canvas.style.background = '';
             }
