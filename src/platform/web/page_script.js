@@ -474,15 +474,18 @@
     // main window (make_page_start makes sure of it); were it to leave some of
     // the start's picture, the canvas would take the picture's pixels first,
     // in the same task, so that the swap changed nothing on the screen but
-    // what the game paints. The picture is decoded on the page's thread only
-    // then.
+    // what the game paints. Only then is the picture decoded on the page's
+    // thread (a data: picture is there as soon as it is asked for).
     function put(index, x, y, width, height, bytes) {
         const w = D.windows[index];
         if (!w.context) {
             w.context = w.canvas.getContext('2d', {alpha: false});
             if (w.start) {
-                if (x > 0 || y > 0 || width < w.canvas.width || height < w.canvas.height)
-                    w.context.drawImage(w.start, 0, 0);
+                if (x > 0 || y > 0 || width < w.canvas.width || height < w.canvas.height) {
+                    const picture = new Image();
+                    picture.src = w.start;
+                    w.context.drawImage(picture, 0, 0);
+                }
                 w.start = null;
                 w.canvas.style.background = '';
             }
@@ -611,8 +614,7 @@
                 run(c);
         }
         const w = D.windows[0];
-        w.start = new Image();
-        w.start.src = PasseriveStart.board;
+        w.start = PasseriveStart.board;
         w.canvas.style.background = 'url("' + PasseriveStart.board + '") 0 0 / 100% 100% no-repeat';
         w.canvas.setAttribute('elementtiming', 'start-board');
         reveal(w);
