@@ -158,10 +158,18 @@ async function buttonNamed(cdp, name, timeoutMs = 5000) {
 }
 
 // What a screen reader's default action does: the button's click, and
-// nothing at any coordinate.
+// nothing at any coordinate. The tree may lag the page by a moment: a button
+// it still shows that the page has let go is looked for again.
 async function activate(cdp, name) {
-    const objectId = await buttonNamed(cdp, name);
-    await cdp.send('Runtime.callFunctionOn', {objectId, functionDeclaration: 'function () { this.click(); }'});
+    const end = Date.now() + 5000;
+    for (;;) {
+        const objectId = await buttonNamed(cdp, name);
+        const {result} = await cdp.send('Runtime.callFunctionOn', {objectId, returnByValue: true,
+            functionDeclaration: 'function () { if (!this.isConnected) return false; this.click(); return true; }'});
+        if (result.value) return;
+        if (Date.now() > end) throw new Error(`the button named ${name} stays gone`);
+        await sleep(50);
+    }
 }
 
 async function spokenSince(page, from) {

@@ -312,31 +312,33 @@
             el = document.createElement('button');
             el.type = 'button';
             el.tabIndex = -1;
-            el.addEventListener('click', function (e) { activate(w, el.item, e); });
+            // A reader may still act on a button the board has just let go.
+            el.addEventListener('click', function (e) { if (el.isConnected) activate(w, el.item, e); });
         } else {
             el = document.createElement(item.role === 'img' ? 'div' : 'p');
             if (item.role === 'img') el.setAttribute('role', 'img');
         }
-        el.dataset.role = item.role;
+        if (item.role === 'p') el.textContent = item.text;
+        else el.setAttribute('aria-label', item.text);
+        el.dataset.key = accessKey(item);
         return el;
     }
 
-    function showItem(el, item) {
+    function accessKey(item) {
+        return item.role + ' ' + item.text;
+    }
+
+    function placeItem(el, item) {
         el.item = item;
         el.style.left = item.left + 'px';
         el.style.top = item.top + 'px';
         el.style.width = item.width + 'px';
         el.style.height = item.height + 'px';
-        if (item.role === 'p') {
-            if (el.textContent !== item.text) el.textContent = item.text;
-        } else if (el.getAttribute('aria-label') !== item.text) {
-            el.setAttribute('aria-label', item.text);
-        }
     }
 
-    // The window's description, the elements kept in place where an item of
-    // the same role stands at the same rank, so that a reader's place in the
-    // window survives a move.
+    // The window's description. An element stands for one item, by its role
+    // and its words, as long as the item lasts: what a reader holds is either
+    // still what it says or gone, never another element's.
     function describe(index, text) {
         const w = D.windows[index];
         if (!w || !w.access) return;
@@ -344,17 +346,17 @@
         w.el.setAttribute('aria-label', parts[0]);
         const items = parts.slice(1).map(function (p) { return accessItem(p.split('\x1f')); });
         const layer = w.access.layer;
+        const kept = new Map();
+        for (const el of layer.children) kept.set(el.dataset.key, el);
         items.forEach(function (item, k) {
-            let el = layer.children[k];
-            if (!el || el.dataset.role !== item.role) {
-                const made = accessElement(w, item);
-                if (el) el.replaceWith(made);
-                else layer.appendChild(made);
-                el = made;
-            }
-            showItem(el, item);
+            const key = accessKey(item);
+            let el = kept.get(key);
+            if (el) kept.delete(key);
+            else el = accessElement(w, item);
+            placeItem(el, item);
+            if (layer.children[k] !== el) layer.insertBefore(el, layer.children[k] || null);
         });
-        while (layer.children.length > items.length) layer.lastElementChild.remove();
+        for (const el of kept.values()) el.remove();
         const before = w.access.items;
         w.access.items = items;
         if (!before) return;
