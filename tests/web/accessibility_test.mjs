@@ -341,6 +341,11 @@ async function windowsByTree(browser, url) {
     check('the information window\'s exit icon through the tree closes it, the main window current again',
           await waitFor(async () => !(await windowsTold(page)).Informations &&
                                     JSON.stringify(await current()) === '["Form1-window"]'));
+    // The title bar's close ends the game, and the page that says so is
+    // clean too.
+    await activate(cdp, 'Fermer');
+    await waitFor(() => page.evaluate(() => !document.getElementById('ended').hidden));
+    await axeFinds(page, 'once the game is closed');
     check('no script errors (windows)', errors.length === 0, errors.join('; '));
     await close();
 }
