@@ -9,8 +9,8 @@
 // desktop's and a phone's size.
 //
 //   node accessibility_test.mjs PAGE_DIR RENDER_BOARD
-import {launch} from './browsers.mjs';
-import {spawn, execFileSync} from 'node:child_process';
+import {launch, startServer} from './browsers.mjs';
+import {execFileSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
@@ -79,19 +79,6 @@ async function settlesTo(page, reference) {
 
 // --- The page ---------------------------------------------------------------
 
-function startServer() {
-    const serveStatic = new URL('../../scripts/serve_static.py', import.meta.url).pathname;
-    const server = spawn('python3', [serveStatic, pageDir, '0'], {stdio: ['ignore', 'pipe', 'ignore']});
-    return new Promise((resolve, reject) => {
-        let text = '';
-        server.stdout.on('data', chunk => {
-            text += chunk;
-            const m = text.match(/http:\/\/[0-9.:]+\//);
-            if (m) resolve({pid: server.pid, url: m[0]});
-        });
-        server.on('exit', code => reject(new Error(`the server ended (${code})`)));
-    });
-}
 
 // The page, with the presses the game is handed counted, whoever sends them.
 async function openPage(browser, url, viewport) {
@@ -403,7 +390,7 @@ async function onAPhone(browser, url) {
     await close();
 }
 
-const server = await startServer();
+const server = await startServer(pageDir);
 let browser;
 try {
     browser = await launch('chromium', {work});

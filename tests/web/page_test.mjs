@@ -11,8 +11,8 @@
 // engine's driver cannot do is skipped there, with the reason printed.
 //
 //   node page_test.mjs PAGE_DIR RENDER_BOARD [chromium|firefox|webkit...]
-import {enginesFrom, launch} from './browsers.mjs';
-import {spawn, execFileSync} from 'node:child_process';
+import {enginesFrom, launch, startServer} from './browsers.mjs';
+import {execFileSync} from 'node:child_process';
 import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
@@ -84,23 +84,8 @@ function difference(canvas, reference) {
 
 // --- The page ---------------------------------------------------------------
 
-// The page's own static server (precompressed files, cache headers), on a
-// port of its own choosing; stopped by its process id.
-const serveStatic = new URL('../../scripts/serve_static.py', import.meta.url).pathname;
 const webRelease = new URL('../../scripts/web_release.py', import.meta.url).pathname;
 const swTemplate = new URL('../../src/platform/web/sw.js', import.meta.url).pathname;
-function startServer(dir = pageDir) {
-    const server = spawn('python3', [serveStatic, dir, '0'], {stdio: ['ignore', 'pipe', 'ignore']});
-    return new Promise((resolve, reject) => {
-        let text = '';
-        server.stdout.on('data', chunk => {
-            text += chunk;
-            const m = text.match(/http:\/\/[0-9.:]+\//);
-            if (m) resolve({pid: server.pid, url: m[0], process: server});
-        });
-        server.on('exit', code => reject(new Error(`the server ended (${code})`)));
-    });
-}
 
 // The canvas's pixels as R, G, B, A bytes, or null while it is not shown.
 async function canvasPixels(page, id) {
@@ -651,7 +636,7 @@ async function manifestAndIcons(browser, url) {
 
 // After one visit the page loads and plays to a win with the server gone.
 async function offline(browser) {
-    const server = await startServer();
+    const server = await startServer(pageDir);
     const page = await browser.newPage();
     await page.setViewport(touchViewport(devices[0]));
     await page.goto(server.url);
@@ -740,7 +725,7 @@ const parts = [
     ['the next build', browser => nextBuild(browser)],
 ];
 
-const server = await startServer();
+const server = await startServer(pageDir);
 try {
     for (engine of enginesFrom(engineNames)) {
         const started = Date.now();
