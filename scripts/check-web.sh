@@ -2,7 +2,8 @@
 # The browser step of ./check: builds the page with emscripten (so shared code
 # that its libc++ lacks fails here at once), then plays it against the native
 # in-memory render of the release build in each of the three browser engines:
-# Debian's Chromium, Firefox ESR and WebKitGTK.
+# Debian's Chromium, Firefox ESR and WebKitGTK; and reads it as a screen
+# reader does, through Chromium's accessibility tree.
 #
 #   scripts/check-web.sh [chromium|firefox|webkit...]   (all three unless named)
 set -euo pipefail
@@ -17,10 +18,14 @@ cd tests/web
 if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
     PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 fi
-node page_test.mjs "$OLDPWD/build-web" "$render" "$@"
-# The page while the game loads and when it cannot, and the input the game
-# does not read, in Chromium, whose driver holds back, cuts and takes offline
-# what these need.
+# Each runs, whichever fails. The page while the game loads and when it
+# cannot, and the input the game does not read, are played in Chromium, whose
+# driver holds back, cuts and takes offline what these need; the
+# accessibility tree is read in Chromium.
+status=0
+node page_test.mjs "$OLDPWD/build-web" "$render" "$@" || status=1
 if [ $# -eq 0 ] || [[ " $* " == *" chromium "* ]]; then
-    node loading_test.mjs "$OLDPWD/build-web" "$render"
+    node loading_test.mjs "$OLDPWD/build-web" "$render" || status=1
+    node accessibility_test.mjs "$OLDPWD/build-web" "$render" || status=1
 fi
+exit $status

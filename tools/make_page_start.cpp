@@ -201,6 +201,11 @@ void passerive_page_cursor(int index, int hand) {
     Record("cursor", index, hand);
 }
 
+void passerive_page_accessible(int index, const char* text, int length) {
+    OnlyTheMainWindow(index);
+    Record("accessible", index, std::string_view(text, length));
+}
+
 int passerive_page_error(const char* title, int titleLength, const char* text, int textLength) {
     Fail("the game's start shows an error: " +
          Utf8FromWindows1252({title, std::size_t(titleLength)}) + ": " +

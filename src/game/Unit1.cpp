@@ -1,6 +1,7 @@
 // The puzzle's moves, verdict and replay, as handlers of the main window.
 #include "game/Unit1.h"
 
+#include "game/AccessibleNames.h"
 #include "game/Unit1Form.h"
 #include "game/Unit2.h"
 #include "platform/toolkit/FormDefinition.h"
@@ -56,6 +57,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     ReadFormDefinition(*this, Form1Definition,
                        [this](std::string_view n) { return MethodAddress(n); });
     BindPublishedElements(*this);
+    GiveAccessibleNames(*this);
     if (OnCreate) OnCreate(this);
 }
 

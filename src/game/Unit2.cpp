@@ -1,6 +1,7 @@
 // The information window's handlers: each shows or hides one window and returns.
 #include "game/Unit2.h"
 
+#include "game/AccessibleNames.h"
 #include "game/Unit2Form.h"
 #include "game/Unit3.h"
 #include "platform/toolkit/FormDefinition.h"
@@ -14,6 +15,7 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
     ReadFormDefinition(*this, Form2Definition,
                        [this](std::string_view n) { return MethodAddress(n); });
     BindPublishedElements(*this);
+    GiveAccessibleNames(*this);
 }
 
 TNotifyEvent TForm2::MethodAddress(std::string_view name) {

@@ -2,6 +2,7 @@
 // icon stops it on the last frame and hides the window.
 #include "game/Unit3.h"
 
+#include "game/AccessibleNames.h"
 #include "game/Unit3Form.h"
 #include "platform/toolkit/FormDefinition.h"
 #include "platform/toolkit/PublishedMethods.h"
@@ -14,6 +15,7 @@ TForm3::TForm3(TComponent* owner) : TForm(owner) {
     ReadFormDefinition(*this, Form3Definition,
                        [this](std::string_view n) { return MethodAddress(n); });
     BindPublishedElements(*this);
+    GiveAccessibleNames(*this);
 }
 
 TNotifyEvent TForm3::MethodAddress(std::string_view name) {

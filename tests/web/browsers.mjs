@@ -30,6 +30,22 @@ import {createServer} from 'node:net';
 import {inflateSync} from 'node:zlib';
 import {join} from 'node:path';
 
+// Serves the page's folder `dir` as a static host does (serve_static.py), on a
+// port of its own choosing; stopped by its process id.
+export function startServer(dir) {
+    const serveStatic = new URL('../../scripts/serve_static.py', import.meta.url).pathname;
+    const server = spawn('python3', [serveStatic, dir, '0'], {stdio: ['ignore', 'pipe', 'ignore']});
+    return new Promise((resolve, reject) => {
+        let text = '';
+        server.stdout.on('data', chunk => {
+            text += chunk;
+            const m = text.match(/http:\/\/[0-9.:]+\//);
+            if (m) resolve({pid: server.pid, url: m[0], process: server});
+        });
+        server.on('exit', code => reject(new Error(`the server ended (${code})`)));
+    });
+}
+
 export const engines = ['chromium', 'firefox', 'webkit'];
 
 // The engines named on a test's command line after its own arguments, or

@@ -11,8 +11,8 @@
 // engine's driver cannot do is skipped there, with the reason printed.
 //
 //   node page_test.mjs PAGE_DIR RENDER_BOARD [chromium|firefox|webkit...]
-import {enginesFrom, launch} from './browsers.mjs';
-import {spawn, execFileSync} from 'node:child_process';
+import {enginesFrom, launch, startServer} from './browsers.mjs';
+import {execFileSync} from 'node:child_process';
 import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
@@ -84,23 +84,8 @@ function difference(canvas, reference) {
 
 // --- The page ---------------------------------------------------------------
 
-// The page's own static server (precompressed files, cache headers), on a
-// port of its own choosing; stopped by its process id.
-const serveStatic = new URL('../../scripts/serve_static.py', import.meta.url).pathname;
 const webRelease = new URL('../../scripts/web_release.py', import.meta.url).pathname;
 const swTemplate = new URL('../../src/platform/web/sw.js', import.meta.url).pathname;
-function startServer(dir = pageDir) {
-    const server = spawn('python3', [serveStatic, dir, '0'], {stdio: ['ignore', 'pipe', 'ignore']});
-    return new Promise((resolve, reject) => {
-        let text = '';
-        server.stdout.on('data', chunk => {
-            text += chunk;
-            const m = text.match(/http:\/\/[0-9.:]+\//);
-            if (m) resolve({pid: server.pid, url: m[0], process: server});
-        });
-        server.on('exit', code => reject(new Error(`the server ended (${code})`)));
-    });
-}
 
 // The canvas's pixels as R, G, B, A bytes, or null while it is not shown.
 async function canvasPixels(page, id) {
@@ -566,26 +551,6 @@ async function byTouch(browser, url, device) {
         diff = await settlesTo(page, 'Form1', renderBoardAfter(['chevred']));
         check(`two quick taps on a piece make one move ${at}`, diff === 0, `${diff} pixels differ`);
         await tapElements(page, ['chevred']);
-        // A finger drags the main window by its title bar.
-        const bar = await page.$eval('#Form1-window .title-bar', e => {
-            const r = e.getBoundingClientRect();
-            return {x: r.left + r.width / 3, y: r.top + r.height / 2};
-        });
-        const before = await outerPosition(page, 'Form1');
-        await page.touchscreen.touchStart(bar.x, bar.y);
-        await page.touchscreen.touchMove(bar.x + 20, bar.y + 30);
-        await page.touchscreen.touchMove(bar.x + 40, bar.y + 60);
-        await page.touchscreen.touchEnd();
-        // Pointer moves are delivered with the next frames: let the last one
-        // land before the window's place is read and the next tap aimed, and
-        // let the drag's gesture end: a tap hard on a drag's heels can be
-        // taken by the browser as part of it.
-        await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
-        await new Promise(r => setTimeout(r, 500));
-        const after = await outerPosition(page, 'Form1');
-        check(`a finger drags the main window by its title bar ${at}`,
-              after[1] > before[1] && inside((await fitOf(page)).windows.Form1, await fitOf(page)),
-              `${before} to ${after}`);
     }
     await tapElements(page, ['Image3']);
     check(`the question mark opens Form2 inside the viewport ${at}`,
@@ -605,8 +570,34 @@ async function byTouch(browser, url, device) {
         check('after turning, the windows are inside the viewport',
               inside(fit.windows.Form2, fit) && inside(fit.windows.Form3, fit), JSON.stringify(fit.windows));
     }
+    if (device === devices[0] && page.touchscreen) await dragByFinger(page, url, device, at);
     await noScriptErrors(page, at);
     await page.close();
+}
+
+// A finger drags the main window by its title bar, on a page loaded anew:
+// nothing is tapped after the drag, since a tap hard on a drag's heels can be
+// taken by a loaded browser as part of the drag's gesture.
+async function dragByFinger(page, url, device, at) {
+    await page.setViewport(touchViewport(device));
+    await page.goto(url);
+    await mainWindowOpens(page, `(${device.name}, loaded anew)`);
+    const bar = await page.$eval('#Form1-window .title-bar', e => {
+        const r = e.getBoundingClientRect();
+        return {x: r.left + r.width / 3, y: r.top + r.height / 2};
+    });
+    const before = await outerPosition(page, 'Form1');
+    await page.touchscreen.touchStart(bar.x, bar.y);
+    await page.touchscreen.touchMove(bar.x + 20, bar.y + 30);
+    await page.touchscreen.touchMove(bar.x + 40, bar.y + 60);
+    await page.touchscreen.touchEnd();
+    // Pointer moves are delivered with the next frames: the last one lands
+    // before the window's place is read.
+    const moved = await waitFor(async () => (await outerPosition(page, 'Form1'))[1] > before[1], 5000);
+    await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const after = await outerPosition(page, 'Form1'), fit = await fitOf(page);
+    check(`a finger drags the main window by its title bar ${at}`, moved && inside(fit.windows.Form1, fit),
+          `${before} to ${after}`);
 }
 
 // --- Installing and playing offline -------------------------------------------
@@ -655,7 +646,7 @@ async function manifestAndIcons(browser, url) {
 
 // After one visit the page loads and plays to a win with the server gone.
 async function offline(browser) {
-    const server = await startServer();
+    const server = await startServer(pageDir);
     const page = await browser.newPage();
     await page.setViewport(touchViewport(devices[0]));
     await page.goto(server.url);
@@ -744,7 +735,7 @@ const parts = [
     ['the next build', browser => nextBuild(browser)],
 ];
 
-const server = await startServer();
+const server = await startServer(pageDir);
 try {
     for (engine of enginesFrom(engineNames)) {
         const started = Date.now();

@@ -7,6 +7,8 @@
 #include "platform/toolkit/Component.h"
 #include "platform/toolkit/Input.h"
 
+#include <string>
+
 class Surface;
 class TForm;
 
@@ -37,6 +39,15 @@ class TControl : public TComponent {
     TNotifyEvent OnClick;
     // Runs the click handler, if any, with this element as the sender.
     virtual void Click();
+
+    // What assistive technology calls the element, in Windows-1252 bytes, as
+    // the game names it (empty: a button goes by its caption, a label by its
+    // text, anything else is not told); and whether a change of the element's
+    // text is read out as it happens.
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(std::string name) { accessibleName_ = std::move(name); }
+    bool Announced() const { return announced_; }
+    void SetAnnounced(bool announced) { announced_ = announced; }
 
     // Windowed controls (push buttons) lie above every drawn element and can
     // hold the keyboard focus.
@@ -82,4 +93,6 @@ class TControl : public TComponent {
     bool visible_ = true;
     bool enabled_ = true;
     TCursor cursor_ = TCursor::crDefault;
+    std::string accessibleName_;
+    bool announced_ = false;
 };

@@ -1,6 +1,7 @@
 // The page's desktop, from the game's worker: the input the page hands over,
 // one timeout for the next due timer, and a paint of every shown window after
-// each step.
+// each step, with what each window tells assistive technology where that
+// changed.
 //
 //   input                             step
 //   press on a window                 bring it to the front and activate it;
@@ -127,6 +128,8 @@ void WebDesktop::FinishStep() {
     for (WebWindow* w : windows_)
         if (w) w->ShowActive(w->Shown() && app_->ActiveWindow() == w);
     app_->PaintDirty();
+    for (WebWindow* w : windows_)
+        if (w) w->DescribeForAccessibility();
     ScheduleWakeUp();
 }
 

@@ -32,6 +32,10 @@ void passerive_page_raise(int index);
 void passerive_page_active(int index, int active);
 void passerive_page_put(int index, const std::uint8_t* rgba, int x, int y, int width, int height);
 void passerive_page_cursor(int index, int hand);
+// What window `index` tells assistive technology, as WebWindow.cpp writes it:
+// the title, then each item (role, bounds, click point, whether announced,
+// text), separated by 0x1E, an item's fields by 0x1F.
+void passerive_page_accessible(int index, const char* text, int length);
 int passerive_page_error(const char* title, int titleLength, const char* text, int textLength);
 void passerive_page_ended();
 // Sends the commands so far to the page now, rather than once the step ends.

@@ -14,6 +14,16 @@ int Flag(bool b) {
     return b ? 1 : 0;
 }
 
+// One item of the description the page reads (WebPage.h).
+std::string AccessibleFields(const TAccessibleItem& item) {
+    static constexpr char Roles[] = {'B', 'P', 'T'};
+    std::string out(1, Roles[static_cast<int>(item.role)]);
+    for (int n : {item.bounds.left, item.bounds.top, item.bounds.width, item.bounds.height,
+                  item.clickAt.x, item.clickAt.y, Flag(item.announced)})
+        out += '\x1F' + std::to_string(n);
+    return out + '\x1F' + item.text;
+}
+
 // The window's name in the page, which is its canvas's id: the form's name, or
 // for a form created without one, the name the designer gives the k-th form.
 std::string NameInPage(const TForm& form, int index) {
@@ -72,6 +82,16 @@ void WebWindow::BringToFront() {
 
 void WebWindow::ShowActive(bool active) {
     passerive_page_active(index_, Flag(active));
+}
+
+void WebWindow::DescribeForAccessibility() {
+    TAccessibleForm now = DescribeAccessibly(Form());
+    if (described_ == now) return;
+    std::string text = now.title;
+    for (const TAccessibleItem& item : now.items)
+        text += '\x1E' + AccessibleFields(item);
+    passerive_page_accessible(index_, text.data(), static_cast<int>(text.size()));
+    described_ = std::move(now);
 }
 
 void WebWindow::Minimise() {

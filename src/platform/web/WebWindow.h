@@ -3,6 +3,7 @@
 // sizes are ours, so the outer bounds are known before the first showing.
 #pragma once
 #include "platform/drawing/Surface.h"
+#include "platform/toolkit/Accessibility.h"
 #include "platform/toolkit/FormWindow.h"
 #include "platform/toolkit/Input.h"
 #include "platform/toolkit/WindowFrame.h"
@@ -47,6 +48,9 @@ class WebWindow : public TFormWindow {
     int Index() const { return index_; }
     const WebTitleButtons& TitleButtons() const { return buttons_; }
     void ShowActive(bool active);
+    // Tells the page what the form now offers assistive technology, if that
+    // changed since it was last told.
+    void DescribeForAccessibility();
 
   protected:
     Surface& PaintTarget() override;
@@ -74,4 +78,6 @@ class WebWindow : public TFormWindow {
     bool hand_ = false;
     // Where the pointer last was over the canvas, in client pixels.
     std::optional<TPoint> pointer_;
+    // What the page was last told for assistive technology.
+    std::optional<TAccessibleForm> described_;
 };

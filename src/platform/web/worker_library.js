@@ -159,6 +159,11 @@ mergeInto(LibraryManager.library, {
         PasserivePage.send(['cursor', index, hand]);
     },
 
+    passerive_page_accessible__deps: ['$PasserivePage'],
+    passerive_page_accessible: function (index, ptr, len) {
+        PasserivePage.send(['accessible', index, PasserivePage.text(ptr, len)]);
+    },
+
     passerive_page_error__deps: ['$PasserivePage'],
     passerive_page_error: function (titlePtr, titleLen, textPtr, textLen) {
         const P = PasserivePage;
