@@ -10,7 +10,8 @@
 //   await page.setViewport({width: 1280, height: 1024, deviceScaleFactor: 2});
 //   await page.goto(url);
 //   await page.evaluate(() => document.title);
-//   await page.mouse.click(x, y); await page.keyboard.press('Space');
+//   await page.mouse.click(x, y); await page.mouse.wheel({deltaY: 100});
+//   await page.keyboard.press('Space');
 //   const {width, height, data} = await page.screenPixels({x, y, width, height});
 //   await page.scriptErrors();   // the page's uncaught errors and console errors
 //
@@ -373,6 +374,11 @@ class WebKitPage {
                                      {type: 'pointerDown', button: mouseButton(button)},
                                      {type: 'pointerUp', button: mouseButton(button)}]);
             },
+            // The wheel turned where the mouse is.
+            wheel: ({deltaX = 0, deltaY = 0} = {}) => self.call('POST', '/actions', {actions: [
+                {type: 'wheel', id: 'wheel', actions: [
+                    {type: 'scroll', origin: 'viewport', duration: 0, deltaX, deltaY,
+                     x: Math.round(self.at.x), y: Math.round(self.at.y)}]}]}),
         };
         const keys = actions => self.call('POST', '/actions', {actions: [{type: 'key', id: 'keyboard', actions}]});
         this.keyboard = {
@@ -446,9 +452,18 @@ class WebKitPage {
     }
 
     // The viewport's screenshot, cut to the rectangle: WebKit's element
-    // screenshots come back partly black.
+    // screenshots come back partly black. In the first second or two after a
+    // load, on the busy machine, the screenshot can leave the canvases out
+    // (the grey behind them shows) before the window is first on the X
+    // screen: it is taken again until two in a row agree.
     async screenPixels(clip) {
-        const png = Buffer.from(await this.call('GET', '/screenshot'), 'base64');
+        let png = null;
+        for (let i = 0; i < 8; i++) {
+            const again = Buffer.from(await this.call('GET', '/screenshot'), 'base64');
+            if (png && again.equals(png)) break;
+            png = again;
+            await new Promise(r => setTimeout(r, 250));
+        }
         const ratio = await this.evaluate(() => devicePixelRatio);
         return crop(decodePng(png), devicePixels(clip, ratio));
     }
