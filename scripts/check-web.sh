@@ -18,14 +18,13 @@ cd tests/web
 if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
     PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 fi
-# Each runs, whichever fails. The page while the game loads and when it
-# cannot, and the input the game does not read, are played in Chromium, whose
-# driver holds back, cuts and takes offline what these need; the
+# Each runs, whichever fails. The page as it plays, and the page while the
+# game loads and when it cannot, are played in each engine named; the
 # accessibility tree is read in Chromium.
 status=0
 node page_test.mjs "$OLDPWD/build-web" "$render" "$@" || status=1
+node loading_test.mjs "$OLDPWD/build-web" "$render" "$@" || status=1
 if [ $# -eq 0 ] || [[ " $* " == *" chromium "* ]]; then
-    node loading_test.mjs "$OLDPWD/build-web" "$render" || status=1
     node accessibility_test.mjs "$OLDPWD/build-web" "$render" || status=1
 fi
 exit $status

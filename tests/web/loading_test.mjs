@@ -1,38 +1,47 @@
 // Plays the page while the game loads, and when it cannot, in Debian's
-// Chromium. The start board shows before the game is there, equal to the
-// native render, and the game's own first paint changes no pixel of the
-// screen, at device pixel ratios 1 and 2 and on a fitted phone; clicks and
-// taps made meanwhile reach the game in order once it is ready. Each way the
-// load can fail (a file missing or cut in half, the network dropping in the
-// middle of the wasm, a first visit offline) is said in the page with a
-// button that loads the game again; a game that stops offers a new one. The
-// mouse's other buttons do nothing, and taps on the board beside the fitted
-// title bar's close box are the board's.
+// Chromium, Firefox ESR and WebKitGTK, one engine after the other. The start
+// board shows before the game is there, equal to the native render, and the
+// game's own first paint changes no pixel of the screen, at device pixel
+// ratios 1 and 2 and on a fitted phone; clicks and taps made meanwhile reach
+// the game in order once it is ready. Each way the load can fail (a file
+// missing or cut in half, the network dropping in the middle of the wasm, a
+// first visit offline) is said in the page with a button that loads the game
+// again; a game that stops offers a new one. The mouse's other buttons do
+// nothing, and taps on the board beside the fitted title bar's close box are
+// the board's. What an engine's driver cannot do is skipped there, with the
+// reason printed.
 //
-//   node loading_test.mjs PAGE_DIR RENDER_BOARD
-import puppeteer from 'puppeteer-core';
-import {spawn, execFileSync} from 'node:child_process';
+//   node loading_test.mjs PAGE_DIR RENDER_BOARD [chromium|firefox|webkit...]
+import {enginesFrom, launch, startServer} from './browsers.mjs';
+import {execFileSync} from 'node:child_process';
 import {appendFileSync, cpSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
 import {extname, join} from 'node:path';
 
-const [pageDir, renderBoard] = process.argv.slice(2);
+const [pageDir, renderBoard, ...engineNames] = process.argv.slice(2);
 if (!pageDir || !renderBoard) {
-    console.error('usage: node loading_test.mjs PAGE_DIR RENDER_BOARD');
+    console.error('usage: node loading_test.mjs PAGE_DIR RENDER_BOARD [chromium|firefox|webkit...]');
     process.exit(2);
 }
 const work = mkdtempSync(join(tmpdir(), 'passerive-loading-'));
-let passed = 0, failed = 0;
+let passed = 0, failed = 0, skipped = 0;
+// The engine being played, which names each check's line.
+let engine = '';
 
 function check(name, ok, detail = '') {
     if (ok) {
         passed++;
-        console.log(`ok   ${name}`);
+        console.log(`ok   ${engine}: ${name}`);
     } else {
         failed++;
-        console.log(`FAIL ${name}${detail ? ': ' + detail : ''}`);
+        console.log(`FAIL ${engine}: ${name}${detail ? ': ' + detail : ''}`);
     }
+}
+
+function skip(name, reason) {
+    skipped++;
+    console.log(`skip ${engine}: ${name}: ${reason}`);
 }
 
 const sleep = ms => new Promise(r => setTimeout(r, ms));
@@ -59,6 +68,7 @@ function renderBoardAfter(clicks) {
 const start = renderBoardAfter([]);
 
 function centres(names) {
+    if (!names.length) return [];
     const text = execFileSync(renderBoard, ['centre', ...names], {encoding: 'latin1'});
     return text.trim().split('\n').map(line => line.split(' ').map(Number));
 }
@@ -76,18 +86,10 @@ function difference(pixels, reference) {
 
 // --- Hosts: the page's own server, and one whose network drops -------------
 
-const serveStatic = new URL('../../scripts/serve_static.py', import.meta.url).pathname;
-function startServer(dir) {
-    const server = spawn('python3', [serveStatic, dir, '0'], {stdio: ['ignore', 'pipe', 'ignore']});
-    return new Promise((resolve, reject) => {
-        let text = '';
-        server.stdout.on('data', chunk => {
-            text += chunk;
-            const m = text.match(/http:\/\/[0-9.:]+\//);
-            if (m) resolve({url: m[0], stop: () => server.kill()});
-        });
-        server.on('exit', code => reject(new Error(`the server ended (${code})`)));
-    });
+// The page's folder served as a static host serves it, stopped by stop().
+async function serveStatic(dir) {
+    const server = await startServer(dir);
+    return {url: server.url, stop: () => process.kill(server.pid)};
 }
 
 // Serves `dir` plainly, as a slow or failing network would: the file whose
@@ -131,14 +133,19 @@ const desktop2 = {name: 'ratio 2', width: 1280, height: 1024, deviceScaleFactor:
 const phone = {name: 'phone', width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true,
                hasTouch: true};
 
-// A page at `device` in a browser context of its own (a first visit: no
-// cache, no service worker), the messages it posts to the game's worker kept
-// in window.sent.
+// A page at `device` on a first visit (no cache, no service worker).
 async function openPage(browser, url, device) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
+    const page = await browser.newPage({fresh: true});
     await page.setViewport(device);
-    await page.evaluateOnNewDocument(() => {
+    await page.goto(url);
+    await frames(page);
+    return page;
+}
+
+// From now on, the messages the page posts to the game's worker are kept in
+// window.sent.
+async function watchSent(page) {
+    await page.evaluate(() => {
         const post = Worker.prototype.postMessage;
         window.sent = [];
         Worker.prototype.postMessage = function (message, transfer) {
@@ -146,11 +153,11 @@ async function openPage(browser, url, device) {
             return post.call(this, message, transfer);
         };
     });
-    const errors = [];
-    page.on('pageerror', e => errors.push(String(e)));
-    await page.goto(url, {waitUntil: 'load'});
-    await frames(page);
-    return {page, errors, close: () => context.close()};
+}
+
+async function noScriptErrors(page, at) {
+    const errors = await page.scriptErrors();
+    check(`no script errors ${at}`, errors.length === 0, errors.join('; '));
 }
 
 async function frames(page) {
@@ -199,37 +206,52 @@ async function startPicture(page) {
     return {...got, data: Buffer.from(got.data, 'base64')};
 }
 
-// How many pixels of two screenshots (PNG) differ, decoded in the page.
-async function screenDifference(page, a, b) {
-    if (a.equals(b)) return 0;
-    return page.evaluate(async (a, b) => {
-        const pixels = async data => {
-            const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + data)).blob(),
-                                                   {colorSpaceConversion: 'none'});
-            const c = new OffscreenCanvas(bitmap.width, bitmap.height), g = c.getContext('2d');
-            g.drawImage(bitmap, 0, 0);
-            return g.getImageData(0, 0, c.width, c.height);
-        };
-        const [x, y] = [await pixels(a), await pixels(b)];
-        if (x.width !== y.width || x.height !== y.height) return Infinity;
-        let differ = 0;
-        for (let i = 0; i < x.data.length; i += 4)
-            if (x.data[i] !== y.data[i] || x.data[i + 1] !== y.data[i + 1] || x.data[i + 2] !== y.data[i + 2])
+// The whole viewport's pixels on the screen.
+async function screen(page) {
+    const size = await page.evaluate(() => ({width: innerWidth, height: innerHeight}));
+    return page.screenPixels({x: 0, y: 0, ...size});
+}
+
+// How many screen pixels of the main window's canvas differ from the
+// reference, each of its pixels a square of whole device pixels.
+async function boardOnScreen(page, reference) {
+    const box = await page.$eval('#Form1', c => {
+        const r = c.getBoundingClientRect();
+        return {x: r.left, y: r.top, width: r.width, height: r.height};
+    });
+    const pixels = await page.screenPixels(box), k = pixels.width / reference.width;
+    if (!Number.isInteger(k) || pixels.height !== k * reference.height) return Infinity;
+    let differ = 0;
+    for (let y = 0; y < pixels.height; y++)
+        for (let x = 0; x < pixels.width; x++) {
+            const i = (y * pixels.width + x) * 4, j = (Math.floor(y / k) * reference.width + Math.floor(x / k)) * 3;
+            if (pixels.data[i] !== reference.rgb[j] || pixels.data[i + 1] !== reference.rgb[j + 1] ||
+                pixels.data[i + 2] !== reference.rgb[j + 2])
                 differ++;
-        return differ;
-    }, a.toString('base64'), b.toString('base64'));
+        }
+    return differ;
+}
+
+// How many pixels of two screen captures (RGBA) differ.
+function screenDifference(a, b) {
+    if (a.width !== b.width || a.height !== b.height) return Infinity;
+    let differ = 0;
+    for (let i = 0; i < a.data.length; i += 4)
+        if (a.data[i] !== b.data[i] || a.data[i + 1] !== b.data[i + 1] || a.data[i + 2] !== b.data[i + 2])
+            differ++;
+    return differ;
 }
 
 // Clicks, or taps, each element's centre on the main window's canvas, wherever
-// the desktop's scale puts it; two at one spot come apart by more than the
-// double-click's time.
+// the desktop's scale puts it (a tap is a click where the driver has no
+// touch); two at one spot come apart by more than the double-click's time.
 async function playOn(page, names, how) {
     for (const [x, y] of centres(names)) {
         const at = await page.evaluate((x, y) => {
             const c = document.getElementById('Form1'), r = c.getBoundingClientRect(), s = r.width / c.width;
             return {x: r.left + (x + 0.5) * s, y: r.top + (y + 0.5) * s};
         }, x, y);
-        if (how === 'tap') await page.touchscreen.tap(at.x, at.y);
+        if (how === 'tap' && page.touchscreen) await page.touchscreen.tap(at.x, at.y);
         else await page.mouse.click(at.x, at.y);
         await sleep(600);
     }
@@ -242,27 +264,25 @@ async function playOn(page, names, how) {
 async function boardAtOnce(browser, device) {
     const at = `(${device.name})`;
     const host = await startHost(pageDir, {holding: '.wasm'});
-    const {page, errors, close} = await openPage(browser, host.url, device);
+    const page = await openPage(browser, host.url, device);
     let diff = difference(await startPicture(page), start);
     check(`the page's start board equals the native render ${at}`, diff === 0, `${diff} pixels differ`);
-    const shown = await page.evaluate(() => {
-        const w = document.getElementById('Form1-window');
-        return !!w && getComputedStyle(w).display !== 'none' &&
-               performance.getEntriesByName('passerive-first-paint').length === 0;
-    });
-    check(`the start board is on the screen before the game is there ${at}`, shown);
-    const before = await page.screenshot();
+    const early = !(await gameShown(page));
+    diff = await boardOnScreen(page, start);
+    check(`the start board is on the screen before the game is there ${at}`, early && diff === 0,
+          early ? `${diff} screen pixels differ` : 'the game was there before');
+    const before = await screen(page);
     host.release();
     const ready = await waitFor(() => gameShown(page), 15000);
     await frames(page);
-    const after = await page.screenshot();
-    diff = ready ? await screenDifference(page, before, after) : Infinity;
+    const after = await screen(page);
+    diff = ready ? screenDifference(before, after) : Infinity;
     check(`the game's first paint changes no pixel of the screen ${at}`, diff === 0,
           ready ? `${diff} screen pixels differ` : 'the game never painted');
     diff = await settlesTo(page, start);
     check(`the game's board equals the native render ${at}`, diff === 0, `${diff} pixels differ`);
-    check(`no script errors ${at}`, errors.length === 0, errors.join('; '));
-    await close();
+    await noScriptErrors(page, at);
+    await page.close();
     host.stop();
 }
 
@@ -274,9 +294,10 @@ const playedWhileLoading = [
 ];
 
 async function inputWhileLoading(browser, {device, how, names}) {
-    const at = `(${how}s, ${device.name})`;
     const host = await startHost(pageDir, {holding: '.wasm'});
-    const {page, errors, close} = await openPage(browser, host.url, device);
+    const page = await openPage(browser, host.url, device);
+    if (how === 'tap' && !page.touchscreen) how = 'click';
+    const at = `(${how}s, ${device.name})`;
     await playOn(page, names, how);
     const bar = await page.$eval('#Form1-window .title-bar', e => {
         const r = e.getBoundingClientRect();
@@ -294,8 +315,8 @@ async function inputWhileLoading(browser, {device, how, names}) {
     const place = await page.$eval('#Form1-window', e => [e.offsetLeft, e.offsetTop]);
     check(`the title bar drags nothing while the game loads ${at}`,
           JSON.stringify(place) === '[19,12]', JSON.stringify(place));
-    check(`no script errors ${at}`, errors.length === 0, errors.join('; '));
-    await close();
+    await noScriptErrors(page, at);
+    await page.close();
     host.stop();
 }
 
@@ -304,8 +325,13 @@ async function inputWhileLoading(browser, {device, how, names}) {
 // The mouse's back and forward buttons on a piece and on "Rejouer": nothing
 // goes to the game and the board stays.
 async function otherButtons(browser, url) {
-    const {page, errors, close} = await openPage(browser, url, desktop);
+    if (!browser.can.sideButtons) {
+        skip('the mouse\'s back and forward buttons do nothing', 'the driver has no back or forward button');
+        return;
+    }
+    const page = await openPage(browser, url, desktop);
     await waitFor(() => gameShown(page), 15000);
+    await watchSent(page);
     const box = await page.$eval('#Form1', e => {
         const r = e.getBoundingClientRect();
         return {x: r.left, y: r.top};
@@ -324,11 +350,11 @@ async function otherButtons(browser, url) {
         const sent = await page.evaluate(() => window.sent.filter(m => m[0] === 'press' || m[0] === 'release'));
         const diff = difference(await canvasPixels(page, 'Form1'), board);
         check(`the mouse's back and forward buttons on ${target} do nothing`,
-              sent.length === 0 && diff === 0 && page.url().startsWith(url),
+              sent.length === 0 && diff === 0 && (await page.url()).startsWith(url),
               `${JSON.stringify(sent)}, ${diff} pixels differ`);
     }
-    check('no script errors (other buttons)', errors.length === 0, errors.join('; '));
-    await close();
+    await noScriptErrors(page, '(other buttons)');
+    await page.close();
 }
 
 // On a phone, taps on the board a few CSS pixels beside the fitted title
@@ -336,8 +362,15 @@ async function otherButtons(browser, url) {
 const besideClose = [[0, 4], [0, 5], [0, 6], ['left', 4], ['left', 6], ['right', 5]];
 
 async function tapsBesideClose(browser, url) {
-    const {page, errors, close} = await openPage(browser, url, phone);
+    if (!browser.can.touch) {
+        // Only a tap's mouse events are moved to a nearby target: a click
+        // beside the close box lands where it is, and would not show it.
+        skip('taps beside the close box are the board\'s', 'the driver has no touch');
+        return;
+    }
+    const page = await openPage(browser, url, phone);
     await waitFor(() => gameShown(page), 15000);
+    await watchSent(page);
     const box = await page.$eval('#Form1-close', e => {
         const r = e.getBoundingClientRect();
         return {left: r.left, right: r.right, centre: (r.left + r.right) / 2, bottom: r.bottom,
@@ -362,8 +395,8 @@ async function tapsBesideClose(browser, url) {
     await page.touchscreen.tap(box.centre, box.middle);
     check('a tap on the close box closes the game',
           await waitFor(() => page.evaluate(() => !document.getElementById('ended').hidden)));
-    check('no script errors (taps beside the close box)', errors.length === 0, errors.join('; '));
-    await close();
+    await noScriptErrors(page, '(taps beside the close box)');
+    await page.close();
 }
 
 // --- Never stuck ----------------------------------------------------------------
@@ -393,15 +426,32 @@ const failures = [
 
 async function failedLoad(browser, failure) {
     const at = `(${failure.name})`;
+    const page = await browser.newPage({fresh: true});
+    // The page has to be taken offline by the browser, which puppeteer's
+    // engines do.
+    const offline = failure.offline && page.puppeteer;
+    if (failure.offline && !offline) {
+        skip(`a failed load is said in the page, and trying again loads the game ${at}`,
+             'the driver cannot take the browser offline');
+        await page.close();
+        return;
+    }
     let dir = pageDir, mend = () => {};
     if (failure.file) ({dir, mend} = brokenCopy(failure.name, failure.file, failure.how));
-    const host = failure.file ? await startServer(dir) :
+    const host = failure.file ? await serveStatic(dir) :
         await startHost(dir, {dropping: !!failure.dropping, holding: failure.offline ? 'game.js' : ''});
-    const {page, close} = await openPage(browser, host.url, desktop);
-    if (failure.offline) {
-        await page.setOfflineMode(true);
+    await page.setViewport(desktop);
+    const loaded = page.goto(host.url);
+    if (offline) {
+        // Firefox holds the page's load until the game's script has come:
+        // the page is there once its start board is.
+        await waitFor(() => page.evaluate(() => !!document.getElementById('Form1-window')).catch(() => false));
+        await frames(page);
+        await offline.setOfflineMode(true);
         host.release();
     }
+    await loaded;
+    await frames(page);
     const said = await waitFor(() => page.evaluate(() => {
         const box = document.getElementById('failed');
         return !box.hidden && box.getBoundingClientRect().width > 0;
@@ -412,12 +462,12 @@ async function failedLoad(browser, failure) {
           !(await gameShown(page)), text);
     mend();
     host.dropping = false;
-    await page.setOfflineMode(false);
+    if (offline) await offline.setOfflineMode(false);
     await page.click('#retry');
     const diff = await settlesTo(page, start, 15000);
     const hidden = await page.$eval('#failed', e => e.hidden);
     check(`trying again loads the game ${at}`, diff === 0 && hidden, `${diff} pixels differ`);
-    await close();
+    await page.close();
     host.stop();
 }
 
@@ -436,8 +486,8 @@ async function stoppedGame(browser, stop) {
     for (const twin of ['.br', '.gz']) rmSync(join(dir, 'game.js' + twin), {force: true});
     appendFileSync(join(dir, 'game.js'),
                    `\naddEventListener('message', function (e) { if (e.data[0] === 'wheel') ${stop.code}; });\n`);
-    const host = await startServer(dir);
-    const {page, close} = await openPage(browser, host.url, desktop);
+    const host = await serveStatic(dir);
+    const page = await openPage(browser, host.url, desktop);
     await waitFor(() => gameShown(page), 15000);
     const box = await page.$eval('#Form1', e => {
         const r = e.getBoundingClientRect();
@@ -450,35 +500,56 @@ async function stoppedGame(browser, stop) {
     const text = await page.$eval('#ended', e => e.innerText);
     check(`a game that stops says so and offers a new one ${at}`,
           said && /s’est arrêté/.test(text) && /Rejouer/.test(text), text);
-    await Promise.all([page.waitForNavigation(), page.click('#ended button')]);
-    check(`the new game starts ${at}`, await waitFor(() => gameShown(page), 15000));
-    await close();
+    // The new game is a new page: the old one is marked, to tell them apart.
+    await page.evaluate(() => { window.stoppedPage = true; });
+    await page.click('#ended button');
+    const newGame = () => page.evaluate(() => !window.stoppedPage &&
+        performance.getEntriesByName('passerive-first-paint').length > 0).catch(() => false);
+    check(`the new game starts ${at}`, await waitFor(newGame, 15000));
+    await page.close();
     host.stop();
 }
 
-const server = await startServer(pageDir);
-let browser;
+// Each part, run in each engine; a part that throws fails, and the next part
+// runs.
+const parts = [
+    ...[desktop, desktop2, phone].map(device => [`the board at once (${device.name})`,
+                                                 browser => boardAtOnce(browser, device)]),
+    ...playedWhileLoading.map(played => [`input while loading (${played.how}s, ${played.device.name})`,
+                                         browser => inputWhileLoading(browser, played)]),
+    ['the other buttons', otherButtons],
+    ['taps beside the close box', tapsBesideClose],
+    ...failures.map(failure => [`a failed load (${failure.name})`, browser => failedLoad(browser, failure)]),
+    ...stops.map(stop => [`a stopped game (${stop.name})`, browser => stoppedGame(browser, stop)]),
+];
+
+const server = await serveStatic(pageDir);
 try {
-    browser = await puppeteer.launch({
-        executablePath: '/usr/bin/chromium',
-        headless: true,
-        userDataDir: join(work, 'profile'),
-        args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync', '--no-first-run',
-               '--force-color-profile=srgb'],
-    });
-    for (const device of [desktop, desktop2, phone]) await boardAtOnce(browser, device);
-    for (const played of playedWhileLoading) await inputWhileLoading(browser, played);
-    await otherButtons(browser, server.url);
-    await tapsBesideClose(browser, server.url);
-    for (const failure of failures) await failedLoad(browser, failure);
-    for (const stop of stops) await stoppedGame(browser, stop);
-} catch (e) {
-    check('the loading tests ran to the end', false, e.stack || String(e));
+    for (engine of enginesFrom(engineNames)) {
+        const started = Date.now();
+        let browser;
+        try {
+            browser = await launch(engine, {work});
+            if (!browser.can.ratio(phone.deviceScaleFactor))
+                console.log(`     ${engine} shows the phone at ratio ${Math.round(phone.deviceScaleFactor)}, ` +
+                            `its scale being whole`);
+            for (const [name, run] of parts) {
+                try {
+                    await run(browser, server.url);
+                } catch (e) {
+                    check(`${name} ran to the end`, false, e.stack || String(e));
+                }
+            }
+        } catch (e) {
+            check('the browser started', false, e.stack || String(e));
+        } finally {
+            if (browser) await browser.close();
+        }
+        console.log(`     ${engine} took ${Math.round((Date.now() - started) / 1000)} s`);
+    }
 } finally {
-    if (browser) await browser.close();
     server.stop();
     rmSync(work, {recursive: true, force: true});
 }
-console.log(`${passed} passed, ${failed} failed`);
+console.log(`${passed} passed, ${failed} failed, ${skipped} skipped`);
 process.exit(failed === 0 ? 0 : 1);
