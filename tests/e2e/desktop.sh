@@ -42,7 +42,9 @@ start_desktop() { start_x_desktop "$@" || fail "no desktop"; }
 start_game() {
     "$@" ${PASSERIVE_LAUNCHER:+"$PASSERIVE_LAUNCHER"} "$PROGRAM" >"$WORK/game.out" 2>"$WORK/game.err" &
     GAME_PID=$!
-    wait_for 200 xdotool search --onlyvisible --name '^Passerive et plus\.\.\.$' ||
+    # A minute: a sanitized build or Wine on a busy machine can take many
+    # seconds to map its first window; a program that is there returns at once.
+    wait_for 600 xdotool search --onlyvisible --name '^Passerive et plus\.\.\.$' ||
         fail "the main window did not appear"
     MAIN=$(xdotool search --onlyvisible --name '^Passerive et plus\.\.\.$' | head -1)
     sleep 0.3

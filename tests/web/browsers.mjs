@@ -245,14 +245,30 @@ for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => process.exi
 // viewport is a full-screen window on a screen of the phone's size (a
 // window of its own is never narrower than 447 CSS pixels).
 class WebKitSession {
-    static async start({ratio, width, height, fullScreen}) {
+    // A busy machine now and then loses the desktop or the driver on its way
+    // up: the whole of it is tried again, up to three times.
+    static async start(screenOf) {
+        for (let attempt = 1; ; attempt++) {
+            try {
+                return await WebKitSession.tryStart(screenOf);
+            } catch (e) {
+                if (attempt === 3) throw e;
+            }
+        }
+    }
+
+    static async tryStart({ratio, width, height, fullScreen}) {
         const port = await freePort();
         const screen = fullScreen ? `${width * ratio}x${height * ratio}x24`
                                   : `${width * ratio}x${(height + 100) * ratio}x24`;
         // A process group of its own: the desktop, the driver and the browser
-        // it starts end together.
+        // it starts end together. What the desktop says on its way up is kept
+        // for the error, should it not come up.
         const desktop = spawn('bash', [xDesktop, '--screen', screen, 'WebKitWebDriver', `--port=${port}`],
-                              {detached: true, stdio: 'ignore', env: {...process.env, GDK_SCALE: String(ratio)}});
+                              {detached: true, stdio: ['ignore', 'ignore', 'pipe'],
+                               env: {...process.env, GDK_SCALE: String(ratio)}});
+        let said = '';
+        desktop.stderr.on('data', chunk => { said = (said + chunk).slice(-400); });
         desktops.add(desktop.pid);
         const session = new WebKitSession(port, desktop);
         try {
@@ -260,8 +276,12 @@ class WebKitSession {
                 try {
                     if ((await session.call('GET', '/status')).ready) break;
                 } catch (e) {
-                    if (i >= 300 || desktop.exitCode !== null)
-                        throw new Error(`WebKitWebDriver did not start: ${e.message}`);
+                    if (i >= 300 || desktop.exitCode !== null) {
+                        const how = desktop.exitCode !== null ? `the desktop ended (${desktop.exitCode})`
+                                                              : 'no answer in 30 s';
+                        throw new Error(`WebKitWebDriver did not start: ${e.message}; ${how}` +
+                                        (said ? `; it said: ${said.trim()}` : ''));
+                    }
                 }
                 await new Promise(r => setTimeout(r, 100));
             }
@@ -271,7 +291,7 @@ class WebKitSession {
             session.id = created.sessionId;
             if (!fullScreen) await session.fitWindow(width, height);
         } catch (e) {
-            session.end();
+            await session.end();
             throw e;
         }
         return session;
