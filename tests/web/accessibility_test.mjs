@@ -10,7 +10,7 @@
 //
 //   node accessibility_test.mjs PAGE_DIR RENDER_BOARD
 import {launch, startServer} from './browsers.mjs';
-import {execFileSync} from 'node:child_process';
+import {canvasPixels, check, difference, finish, nativeRender, sleep, waitFor} from './harness.mjs';
 import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
@@ -23,52 +23,11 @@ if (!pageDir || !renderBoard) {
 }
 const axeScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const work = mkdtempSync(join(tmpdir(), 'passerive-access-'));
-let passed = 0, failed = 0;
-
-function check(name, ok, detail = '') {
-    if (ok) {
-        passed++;
-        console.log(`ok   ${name}`);
-    } else {
-        failed++;
-        console.log(`FAIL ${name}${detail ? ': ' + detail : ''}`);
-    }
-}
-
-const sleep = ms => new Promise(r => setTimeout(r, ms));
-
-async function waitFor(condition, timeoutMs = 5000) {
-    const end = Date.now() + timeoutMs;
-    while (Date.now() < end) {
-        if (await condition()) return true;
-        await sleep(50);
-    }
-    return false;
-}
-
-// --- The native reference ---------------------------------------------------
-
-let renders = 0;
-function boardAfter(clicks) {
-    const out = join(work, `board${renders++}.ppm`);
-    execFileSync(renderBoard, ['picture', out, ...clicks]);
-    const data = readFileSync(out);
-    const header = data.toString('latin1', 0, 64).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
-    return {width: Number(header[1]), height: Number(header[2]), rgb: data.subarray(header[0].length)};
-}
+const {boardAfter, centres} = nativeRender(renderBoard, work);
 
 // How many pixels of the main window's canvas differ from the reference.
 async function differenceFrom(page, reference) {
-    return page.evaluate((width, height, rgb) => {
-        const c = document.getElementById('Form1');
-        if (!c || c.width !== width || c.height !== height) return Infinity;
-        const bytes = c.getContext('2d').getImageData(0, 0, width, height).data;
-        const ref = Uint8Array.from(atob(rgb), ch => ch.charCodeAt(0));
-        let differ = 0;
-        for (let i = 0, j = 0; j < ref.length; i += 4, j += 3)
-            if (bytes[i] !== ref[j] || bytes[i + 1] !== ref[j + 1] || bytes[i + 2] !== ref[j + 2]) differ++;
-        return differ;
-    }, reference.width, reference.height, Buffer.from(reference.rgb).toString('base64'));
+    return difference(await canvasPixels(page, 'Form1'), reference);
 }
 
 async function settlesTo(page, reference) {
@@ -381,7 +340,7 @@ async function onAPhone(browser, url) {
           `${diff} pixels differ`);
     // One finger on the goat, where the zoomed page shows it: the protocol's
     // touches are in CSS pixels from the visual viewport's corner.
-    const [x, y] = execFileSync(renderBoard, ['centre', 'chevred'], {encoding: 'latin1'}).trim().split(' ').map(Number);
+    const [[x, y]] = centres(['chevred']);
     const at = {x: box.x + (x + 0.5) * box.scale - view.left, y: box.y + (y + 0.5) * box.scale - view.top};
     await page.touchscreen.tap(at.x, at.y);
     const played = await settlesTo(page, boardAfter(['chevred']));
@@ -410,5 +369,4 @@ try {
     process.kill(server.pid);
     rmSync(work, {recursive: true, force: true});
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+finish();

@@ -12,8 +12,8 @@
 // reason printed.
 //
 //   node loading_test.mjs PAGE_DIR RENDER_BOARD [chromium|firefox|webkit...]
-import {enginesFrom, launch, startServer} from './browsers.mjs';
-import {execFileSync} from 'node:child_process';
+import {canvasPixels, check, difference, nativeRender, runInEngines, skip, sleep, waitFor} from './harness.mjs';
+import {startServer} from './browsers.mjs';
 import {appendFileSync, cpSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
@@ -25,64 +25,8 @@ if (!pageDir || !renderBoard) {
     process.exit(2);
 }
 const work = mkdtempSync(join(tmpdir(), 'passerive-loading-'));
-let passed = 0, failed = 0, skipped = 0;
-// The engine being played, which names each check's line.
-let engine = '';
-
-function check(name, ok, detail = '') {
-    if (ok) {
-        passed++;
-        console.log(`ok   ${engine}: ${name}`);
-    } else {
-        failed++;
-        console.log(`FAIL ${engine}: ${name}${detail ? ': ' + detail : ''}`);
-    }
-}
-
-function skip(name, reason) {
-    skipped++;
-    console.log(`skip ${engine}: ${name}: ${reason}`);
-}
-
-const sleep = ms => new Promise(r => setTimeout(r, ms));
-
-async function waitFor(condition, timeoutMs = 5000) {
-    const end = Date.now() + timeoutMs;
-    while (Date.now() < end) {
-        if (await condition()) return true;
-        await sleep(50);
-    }
-    return false;
-}
-
-// --- The native reference -------------------------------------------------
-
-let renders = 0;
-function renderBoardAfter(clicks) {
-    const out = join(work, `board${renders++}.ppm`);
-    execFileSync(renderBoard, ['picture', out, ...clicks]);
-    const data = readFileSync(out);
-    const header = data.toString('latin1', 0, 64).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
-    return {width: Number(header[1]), height: Number(header[2]), rgb: data.subarray(header[0].length)};
-}
+const {boardAfter: renderBoardAfter, centres} = nativeRender(renderBoard, work);
 const start = renderBoardAfter([]);
-
-function centres(names) {
-    if (!names.length) return [];
-    const text = execFileSync(renderBoard, ['centre', ...names], {encoding: 'latin1'});
-    return text.trim().split('\n').map(line => line.split(' ').map(Number));
-}
-
-// How many pixels (RGBA) differ from the reference (RGB).
-function difference(pixels, reference) {
-    if (!pixels || pixels.width !== reference.width || pixels.height !== reference.height) return Infinity;
-    let differ = 0;
-    for (let i = 0, j = 0; j < reference.rgb.length; i += 4, j += 3)
-        if (pixels.data[i] !== reference.rgb[j] || pixels.data[i + 1] !== reference.rgb[j + 1] ||
-            pixels.data[i + 2] !== reference.rgb[j + 2])
-            differ++;
-    return differ;
-}
 
 // --- Hosts: the page's own server, and one whose network drops -------------
 
@@ -167,19 +111,6 @@ async function frames(page) {
 // The game has taken its main window over: its first paint is marked.
 async function gameShown(page) {
     return page.evaluate(() => performance.getEntriesByName('passerive-first-paint').length > 0);
-}
-
-async function canvasPixels(page, id) {
-    const got = await page.evaluate(name => {
-        const c = document.getElementById(name);
-        if (!c || c.offsetParent === null) return null;
-        const bytes = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-        let text = '';
-        for (let i = 0; i < bytes.length; i += 0x8000)
-            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-        return {width: c.width, height: c.height, data: btoa(text)};
-    }, id);
-    return got && {...got, data: Buffer.from(got.data, 'base64')};
 }
 
 async function settlesTo(page, reference, timeoutMs = 5000) {
@@ -513,6 +444,11 @@ async function stoppedGame(browser, stop) {
 // Each part, run in each engine; a part that throws fails, and the next part
 // runs.
 const parts = [
+    ['the phone\'s ratio', browser => {
+        if (!browser.can.ratio(phone.deviceScaleFactor))
+            console.log(`     ${browser.engine} shows the phone at ratio ${Math.round(phone.deviceScaleFactor)}, ` +
+                        `its scale being whole`);
+    }],
     ...[desktop, desktop2, phone].map(device => [`the board at once (${device.name})`,
                                                  browser => boardAtOnce(browser, device)]),
     ...playedWhileLoading.map(played => [`input while loading (${played.how}s, ${played.device.name})`,
@@ -523,33 +459,4 @@ const parts = [
     ...stops.map(stop => [`a stopped game (${stop.name})`, browser => stoppedGame(browser, stop)]),
 ];
 
-const server = await serveStatic(pageDir);
-try {
-    for (engine of enginesFrom(engineNames)) {
-        const started = Date.now();
-        let browser;
-        try {
-            browser = await launch(engine, {work});
-            if (!browser.can.ratio(phone.deviceScaleFactor))
-                console.log(`     ${engine} shows the phone at ratio ${Math.round(phone.deviceScaleFactor)}, ` +
-                            `its scale being whole`);
-            for (const [name, run] of parts) {
-                try {
-                    await run(browser, server.url);
-                } catch (e) {
-                    check(`${name} ran to the end`, false, e.stack || String(e));
-                }
-            }
-        } catch (e) {
-            check('the browser started', false, e.stack || String(e));
-        } finally {
-            if (browser) await browser.close();
-        }
-        console.log(`     ${engine} took ${Math.round((Date.now() - started) / 1000)} s`);
-    }
-} finally {
-    server.stop();
-    rmSync(work, {recursive: true, force: true});
-}
-console.log(`${passed} passed, ${failed} failed, ${skipped} skipped`);
-process.exit(failed === 0 ? 0 : 1);
+await runInEngines(parts, {pageDir, engineNames, work});

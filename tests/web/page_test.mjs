@@ -11,9 +11,10 @@
 // engine's driver cannot do is skipped there, with the reason printed.
 //
 //   node page_test.mjs PAGE_DIR RENDER_BOARD [chromium|firefox|webkit...]
-import {enginesFrom, launch, startServer} from './browsers.mjs';
+import {canvasPixels, check, difference, nativeRender, runInEngines, skip, waitFor} from './harness.mjs';
+import {startServer} from './browsers.mjs';
 import {execFileSync} from 'node:child_process';
-import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {cpSync, mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 
@@ -23,83 +24,12 @@ if (!pageDir || !renderBoard) {
     process.exit(2);
 }
 const work = mkdtempSync(join(tmpdir(), 'passerive-web-'));
-let passed = 0, failed = 0, skipped = 0;
-// The engine being played, which names each check's line.
-let engine = '';
-
-function check(name, ok, detail = '') {
-    if (ok) {
-        passed++;
-        console.log(`ok   ${engine}: ${name}`);
-    } else {
-        failed++;
-        console.log(`FAIL ${engine}: ${name}${detail ? ': ' + detail : ''}`);
-    }
-}
-
-function skip(name, reason) {
-    skipped++;
-    console.log(`skip ${engine}: ${name}: ${reason}`);
-}
-
-// --- The native reference -------------------------------------------------
-
-function readPpm(path) {
-    const data = readFileSync(path);
-    const header = data.toString('latin1', 0, 64).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
-    const width = Number(header[1]), height = Number(header[2]);
-    const rgb = data.subarray(header[0].length);
-    return {width, height, rgb};
-}
-
-let renders = 0;
-function renderBoardAfter(clicks) {
-    const out = join(work, `board${renders++}.ppm`);
-    execFileSync(renderBoard, ['picture', out, ...clicks]);
-    return readPpm(out);
-}
-
-function renderSolutionFrame(frame) {
-    const out = join(work, `frame${frame}.ppm`);
-    execFileSync(renderBoard, ['solution', out, String(frame)]);
-    return readPpm(out);
-}
-
-function centres(names) {
-    const text = execFileSync(renderBoard, ['centre', ...names], {encoding: 'latin1'});
-    return text.trim().split('\n').map(line => line.split(' ').map(Number));
-}
-
-// How many pixels of the canvas (RGBA) differ from the reference (RGB).
-function difference(canvas, reference) {
-    if (!canvas || canvas.width !== reference.width || canvas.height !== reference.height)
-        return Infinity;
-    let differ = 0;
-    for (let i = 0, j = 0; j < reference.rgb.length; i += 4, j += 3)
-        if (canvas.data[i] !== reference.rgb[j] || canvas.data[i + 1] !== reference.rgb[j + 1] ||
-            canvas.data[i + 2] !== reference.rgb[j + 2])
-            differ++;
-    return differ;
-}
+const {boardAfter: renderBoardAfter, solutionFrame: renderSolutionFrame, centres} = nativeRender(renderBoard, work);
 
 // --- The page ---------------------------------------------------------------
 
 const webRelease = new URL('../../scripts/web_release.py', import.meta.url).pathname;
 const swTemplate = new URL('../../src/platform/web/sw.js', import.meta.url).pathname;
-
-// The canvas's pixels as R, G, B, A bytes, or null while it is not shown.
-async function canvasPixels(page, id) {
-    const got = await page.evaluate(name => {
-        const c = document.getElementById(name);
-        if (!c || c.offsetParent === null) return null;
-        const bytes = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-        let text = '';
-        for (let i = 0; i < bytes.length; i += 0x8000)
-            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-        return {width: c.width, height: c.height, data: btoa(text)};
-    }, id);
-    return got && {...got, data: Buffer.from(got.data, 'base64')};
-}
 
 // A 32-bit FNV-1a hash of the R, G, B bytes of RGBA (step 4) or RGB (step 3)
 // pixels; the page's copy runs in the page, next to its clock.
@@ -188,15 +118,6 @@ async function outerPosition(page, name) {
         const el = document.getElementById(n + '-window');
         return [el.offsetLeft, el.offsetTop];
     }, name);
-}
-
-async function waitFor(condition, timeoutMs = 5000) {
-    const end = Date.now() + timeoutMs;
-    while (Date.now() < end) {
-        if (await condition()) return true;
-        await new Promise(r => setTimeout(r, 50));
-    }
-    return false;
 }
 
 // The winning clicks, written beside the test renderer by the native build.
@@ -735,30 +656,4 @@ const parts = [
     ['the next build', browser => nextBuild(browser)],
 ];
 
-const server = await startServer(pageDir);
-try {
-    for (engine of enginesFrom(engineNames)) {
-        const started = Date.now();
-        let browser;
-        try {
-            browser = await launch(engine, {work});
-            for (const [name, run] of parts) {
-                try {
-                    await run(browser, server.url);
-                } catch (e) {
-                    check(`${name} ran to the end`, false, e.stack || String(e));
-                }
-            }
-        } catch (e) {
-            check('the browser started', false, e.stack || String(e));
-        } finally {
-            if (browser) await browser.close();
-        }
-        console.log(`     ${engine} took ${Math.round((Date.now() - started) / 1000)} s`);
-    }
-} finally {
-    process.kill(server.pid);
-    rmSync(work, {recursive: true, force: true});
-}
-console.log(`${passed} passed, ${failed} failed, ${skipped} skipped`);
-process.exit(failed === 0 ? 0 : 1);
+await runInEngines(parts, {pageDir, engineNames, work});
