@@ -548,12 +548,20 @@
     // the page's start showed it (showStart): the game takes that one over,
     // made as the game makes it, and from then on has the input.
     function gameWindow(c) {
-        const made = JSON.stringify(c), w = D.windows[c[1]];
-        if (!w || w.made !== made) {
+        const w = D.windows[c[1]];
+        if (!w || w.made !== JSON.stringify(c)) {
             if (w) removeWindow(w);
-            makeWindow(c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10]).made = made;
+            windowFrom(c);
         }
         if (c[1] === 0) ready();
+    }
+
+    // A window made from the command that makes it, which it remembers, so
+    // that the game making the same window again can be told.
+    function windowFrom(c) {
+        const w = makeWindow(c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10]);
+        w.made = JSON.stringify(c);
+        return w;
     }
 
     // The game is ready: the input made while it loaded goes to it, in order.
@@ -741,11 +749,8 @@
     function showStart() {
         setIcon(PasseriveStart.icon);
         for (const c of PasseriveStart.commands) {
-            if (c[0] === 'window')
-                makeWindow(c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10]).made =
-                    JSON.stringify(c);
-            else
-                run(c);
+            if (c[0] === 'window') windowFrom(c);
+            else run(c);
         }
         const w = D.windows[0];
         w.start = PasseriveStart.board;
