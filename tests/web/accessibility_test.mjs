@@ -10,7 +10,7 @@
 //
 //   node accessibility_test.mjs PAGE_DIR RENDER_BOARD
 import {launch, startServer} from './browsers.mjs';
-import {canvasPixels, check, difference, finish, nativeRender, sleep, waitFor} from './harness.mjs';
+import {canvasPixels, check, difference, finish, nativeRender, settlesTo, sleep, waitFor} from './harness.mjs';
 import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
@@ -25,19 +25,7 @@ const axeScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const work = mkdtempSync(join(tmpdir(), 'passerive-access-'));
 const {boardAfter, centres} = nativeRender(renderBoard, work);
 
-// How many pixels of the main window's canvas differ from the reference.
-async function differenceFrom(page, reference) {
-    return difference(await canvasPixels(page, 'Form1'), reference);
-}
-
-async function settlesTo(page, reference) {
-    let diff = Infinity;
-    await waitFor(async () => (diff = await differenceFrom(page, reference)) === 0);
-    return diff;
-}
-
 // --- The page ---------------------------------------------------------------
-
 
 // The page, with the presses the game is handed counted, whoever sends them.
 async function openPage(browser, url, viewport) {
@@ -172,14 +160,14 @@ async function boardByTree(browser, url) {
         return list.includes(`button Le bâton, ${inBoat}`) && !list.includes(`button Le bâton, ${start}`);
     });
     check('after a move, the piece is told at its new place', moved);
-    let diff = await settlesTo(page, boardAfter(['batond']));
+    let diff = await settlesTo(page, 'Form1', boardAfter(['batond']));
     check('the move through the tree equals a click on the piece', diff === 0, `${diff} pixels differ`);
     await activate(cdp, `Le bâton, ${inBoat}`);
-    await settlesTo(page, boardAfter([]));
+    await settlesTo(page, 'Form1', boardAfter([]));
 
     const said = (await page.evaluate(() => window.spoken.length));
     for (const name of winByName) await activate(cdp, name);
-    diff = await settlesTo(page, boardAfter(winByElement));
+    diff = await settlesTo(page, 'Form1', boardAfter(winByElement));
     check('the seven crossings played through the tree alone equal render_board\'s win', diff === 0,
           `${diff} pixels differ`);
     told = await windowsTold(page);
@@ -195,10 +183,10 @@ async function boardByTree(browser, url) {
 
     let from = await page.evaluate(() => window.spoken.length);
     await activate(cdp, replay);
-    diff = await settlesTo(page, boardAfter([]));
+    diff = await settlesTo(page, 'Form1', boardAfter([]));
     check('"Rejouer" through the tree starts over', diff === 0, `${diff} pixels differ`);
     await activate(cdp, cross);
-    diff = await settlesTo(page, boardAfter(['Image1']));
+    diff = await settlesTo(page, 'Form1', boardAfter(['Image1']));
     check('crossing alone through the tree loses as the click does', diff === 0, `${diff} pixels differ`);
     told = await windowsTold(page);
     h = holds(told[mainWindow], [...losses.map(l => `text ${l}`), 'text 1 voyage', `img Le loup, ${start}`]);
@@ -217,7 +205,7 @@ async function boardByTree(browser, url) {
     const focus = await page.evaluate(() => [window.keyKept, document.activeElement.getAttribute('aria-label')]);
     check('Tab stays the game\'s and moves no focus', focus[0] === true && focus[1] === rules, JSON.stringify(focus));
     await page.keyboard.press('Enter');
-    diff = await settlesTo(page, boardAfter([]));
+    diff = await settlesTo(page, 'Form1', boardAfter([]));
     await sleep(300);
     const info = await page.$eval('#Form2-window', e => getComputedStyle(e).display !== 'none');
     check('Enter with a button of the tree focused replays, and presses no button of the tree',
@@ -225,11 +213,11 @@ async function boardByTree(browser, url) {
     for (const [key, modifier] of [['KeyR'], ['KeyR', 'Alt']]) {
         await activate(cdp, `La chèvre, ${start}`);
         await activate(cdp, cross);
-        await settlesTo(page, boardAfter(['chevred', 'Image1']));
+        await settlesTo(page, 'Form1', boardAfter(['chevred', 'Image1']));
         if (modifier) await page.keyboard.down(modifier);
         await page.keyboard.press(key);
         if (modifier) await page.keyboard.up(modifier);
-        diff = await settlesTo(page, boardAfter([]));
+        diff = await settlesTo(page, 'Form1', boardAfter([]));
         check(`${modifier ? modifier + '+' : ''}${key} still replays after moves through the tree`, diff === 0,
               `${diff} pixels differ`);
     }
@@ -245,7 +233,7 @@ async function boardByTree(browser, url) {
         this.dispatchEvent(new MouseEvent('mouseup', at));
         this.click();
     }`});
-    diff = await settlesTo(page, boardAfter(['chevred']));
+    diff = await settlesTo(page, 'Form1', boardAfter(['chevred']));
     const presses = await page.evaluate(k => window.pressesSent - k, before);
     check('a press and release of a screen reader\'s own before its click make one click', diff === 0 && presses === 1,
           `${presses} presses, ${diff} pixels differ`);
@@ -335,7 +323,7 @@ async function onAPhone(browser, url) {
                                              top: visualViewport.offsetTop}));
     check('two fingers zoom the page', zoom, JSON.stringify(view));
     await sleep(600);
-    const diff = await differenceFrom(page, boardAfter([]));
+    const diff = difference(await canvasPixels(page, 'Form1'), boardAfter([]));
     check('the pinch plays nothing', diff === 0 && (await page.evaluate(() => window.pressesSent)) === presses,
           `${diff} pixels differ`);
     // One finger on the goat, where the zoomed page shows it: the protocol's
@@ -343,7 +331,7 @@ async function onAPhone(browser, url) {
     const [[x, y]] = centres(['chevred']);
     const at = {x: box.x + (x + 0.5) * box.scale - view.left, y: box.y + (y + 0.5) * box.scale - view.top};
     await page.touchscreen.tap(at.x, at.y);
-    const played = await settlesTo(page, boardAfter(['chevred']));
+    const played = await settlesTo(page, 'Form1', boardAfter(['chevred']));
     check('zoomed, one finger still plays: a tap on the goat boards it', played === 0, `${played} pixels differ`);
     check('no script errors (phone)', errors.length === 0, errors.join('; '));
     await close();

@@ -1,6 +1,6 @@
 // What the page's tests share: the tally of their checks, waiting for a
 // condition, the native game's render the page is held to, a canvas's
-// pixels, and the run of a suite's parts in each engine named.
+// pixels and waiting for them, and the run of a suite's parts in each engine named.
 //
 //   const native = nativeRender(RENDER_BOARD, work);
 //   await runInEngines(parts, {pageDir, engineNames, work});  // prints, exits
@@ -103,6 +103,19 @@ export async function canvasPixels(page, id) {
         return {width: c.width, height: c.height, data: btoa(text)};
     }, id);
     return got && {...got, data: Buffer.from(got.data, 'base64')};
+}
+
+// Waits until the canvas equals the reference; returns the pixels that differ.
+export async function settlesTo(page, id, reference, timeoutMs = 5000) {
+    let diff = Infinity;
+    await waitFor(async () => (diff = difference(await canvasPixels(page, id), reference)) === 0, timeoutMs);
+    return diff;
+}
+
+// The page's uncaught errors and console errors since it loaded: none.
+export async function noScriptErrors(page, at) {
+    const errors = await page.scriptErrors();
+    check(`no script errors ${at}`, errors.length === 0, errors.join('; '));
 }
 
 // --- The suite --------------------------------------------------------------------

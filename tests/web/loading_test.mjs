@@ -12,7 +12,8 @@
 // reason printed.
 //
 //   node loading_test.mjs PAGE_DIR RENDER_BOARD [chromium|firefox|webkit...]
-import {canvasPixels, check, difference, nativeRender, runInEngines, skip, sleep, waitFor} from './harness.mjs';
+import {canvasPixels, check, difference, nativeRender, noScriptErrors, runInEngines, settlesTo, skip, sleep,
+        waitFor} from './harness.mjs';
 import {startServer} from './browsers.mjs';
 import {appendFileSync, cpSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync} from 'node:fs';
 import {createServer} from 'node:http';
@@ -99,11 +100,6 @@ async function watchSent(page) {
     });
 }
 
-async function noScriptErrors(page, at) {
-    const errors = await page.scriptErrors();
-    check(`no script errors ${at}`, errors.length === 0, errors.join('; '));
-}
-
 async function frames(page) {
     await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
 }
@@ -111,13 +107,6 @@ async function frames(page) {
 // The game has taken its main window over: its first paint is marked.
 async function gameShown(page) {
     return page.evaluate(() => performance.getEntriesByName('passerive-first-paint').length > 0);
-}
-
-async function settlesTo(page, reference, timeoutMs = 5000) {
-    let diff = Infinity;
-    await waitFor(async () => (diff = difference(await canvasPixels(page, 'Form1'), reference)) === 0,
-                  timeoutMs);
-    return diff;
 }
 
 // The start board's picture in the page, decoded as the browser decodes it.
@@ -210,7 +199,7 @@ async function boardAtOnce(browser, device) {
     diff = ready ? screenDifference(before, after) : Infinity;
     check(`the game's first paint changes no pixel of the screen ${at}`, diff === 0,
           ready ? `${diff} screen pixels differ` : 'the game never painted');
-    diff = await settlesTo(page, start);
+    diff = await settlesTo(page, 'Form1', start);
     check(`the game's board equals the native render ${at}`, diff === 0, `${diff} pixels differ`);
     await noScriptErrors(page, at);
     await page.close();
@@ -240,7 +229,7 @@ async function inputWhileLoading(browser, {device, how, names}) {
     await page.mouse.up();
     const early = !(await gameShown(page));
     host.release();
-    const diff = await settlesTo(page, renderBoardAfter(names), 15000);
+    const diff = await settlesTo(page, 'Form1', renderBoardAfter(names), 15000);
     check(`${names.join(' then ')} while the game loads, played once it is ready ${at}`,
           early && diff === 0, early ? `${diff} pixels differ` : 'the game was ready before');
     const place = await page.$eval('#Form1-window', e => [e.offsetLeft, e.offsetTop]);
@@ -271,7 +260,7 @@ async function otherButtons(browser, url) {
     for (const [played, target] of cases) {
         await playOn(page, played, 'click');
         const board = renderBoardAfter(played);
-        await settlesTo(page, board);
+        await settlesTo(page, 'Form1', board);
         const [[x, y]] = centres([target]);
         await page.evaluate(() => { window.sent.length = 0; });
         for (const button of ['back', 'forward']) {
@@ -395,7 +384,7 @@ async function failedLoad(browser, failure) {
     host.dropping = false;
     if (offline) await offline.setOfflineMode(false);
     await page.click('#retry');
-    const diff = await settlesTo(page, start, 15000);
+    const diff = await settlesTo(page, 'Form1', start, 15000);
     const hidden = await page.$eval('#failed', e => e.hidden);
     check(`trying again loads the game ${at}`, diff === 0 && hidden, `${diff} pixels differ`);
     await page.close();

@@ -11,7 +11,7 @@
 // engine's driver cannot do is skipped there, with the reason printed.
 //
 //   node page_test.mjs PAGE_DIR RENDER_BOARD [chromium|firefox|webkit...]
-import {canvasPixels, check, difference, nativeRender, runInEngines, skip, waitFor} from './harness.mjs';
+import {check, nativeRender, noScriptErrors, runInEngines, settlesTo, skip, waitFor} from './harness.mjs';
 import {startServer} from './browsers.mjs';
 import {execFileSync} from 'node:child_process';
 import {cpSync, mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
@@ -48,18 +48,6 @@ async function canvasHashNow(page, id) {
         const t = performance.now();
         return {t, hash: hash(c.getContext('2d').getImageData(0, 0, c.width, c.height).data, 4)};
     }, id, hashPixels.toString());
-}
-
-// Waits until the canvas equals the reference; returns the pixels that differ.
-async function settlesTo(page, id, reference, timeoutMs = 5000) {
-    const end = Date.now() + timeoutMs;
-    let diff;
-    do {
-        diff = difference(await canvasPixels(page, id), reference);
-        if (diff === 0) return 0;
-        await new Promise(r => setTimeout(r, 50));
-    } while (Date.now() < end);
-    return diff;
 }
 
 async function canvasBox(page, id) {
@@ -130,11 +118,6 @@ async function openPage(browser, url, ratio) {
     await page.goto(url);
     await mainWindowOpens(page, `(ratio ${ratio})`);
     return page;
-}
-
-async function noScriptErrors(page, at) {
-    const errors = await page.scriptErrors();
-    check(`no script errors ${at}`, errors.length === 0, errors.join('; '));
 }
 
 // The board at one device pixel ratio: the start, the win, a replay by
