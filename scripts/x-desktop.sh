@@ -6,7 +6,8 @@
 #
 # start_x_desktop [WxHxDEPTH [XVFB-OPTION...]] exports DISPLAY and sets X_SERVER_PID
 # and X_WM_PID (the options go to the server, as "-cc 1" for a grey default visual);
-# stop_x_desktop ends both (call it from your exit trap). X_LOG_DIR, if set, keeps
+# stop_x_desktop ends both (call it from your exit trap); start_window_manager
+# starts the window manager again on the same server. X_LOG_DIR, if set, keeps
 # the server's and window manager's output there; X_WM_CONFIG, if set, is the
 # window manager's configuration file instead of the system's.
 
@@ -46,12 +47,11 @@ start_x_desktop() {
 }
 
 try_x_desktop() {
-    local screen=${1:-1280x1024x24} server_log=/dev/null wm_log=/dev/null n
+    local screen=${1:-1280x1024x24} server_log=/dev/null n
     [ $# -eq 0 ] || shift
     if [ -n "${X_LOG_DIR:-}" ]; then
         mkdir -p "$X_LOG_DIR"
         server_log=$X_LOG_DIR/xvfb.log
-        wm_log=$X_LOG_DIR/openbox.log
     fi
     # A display number drawn at random from a wide range, so that desktops
     # started at the same moment hardly ever meet; a server that finds its
@@ -59,7 +59,10 @@ try_x_desktop() {
     for _ in $(seq 10); do
         n=$((200 + RANDOM % 800))
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 "$screen" -nolisten tcp "$@" >"$server_log" 2>&1 &
+        # -noreset: a server resets as its last client leaves, and a client
+        # that connects meanwhile (the window manager, just after the probe
+        # below) is turned away.
+        Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset "$@" >"$server_log" 2>&1 &
         X_SERVER_PID=$!
         if wait_for 100 xdpyinfo -display ":$n" && sleep 0.2 && kill -0 "$X_SERVER_PID" 2>/dev/null; then
             export DISPLAY=":$n"
@@ -72,10 +75,20 @@ try_x_desktop() {
         echo "x-desktop: no X server could be started" >&2
         return 1
     fi
+    start_window_manager
+}
+
+# Starts the window manager on $DISPLAY and waits until it has taken the
+# screen on (one that has ended is not waited for); sets X_WM_PID.
+start_window_manager() {
+    local wm_log=/dev/null
+    [ -z "${X_LOG_DIR:-}" ] || wm_log=$X_LOG_DIR/openbox.log
     openbox ${X_WM_CONFIG:+--config-file "$X_WM_CONFIG"} >"$wm_log" 2>&1 &
     X_WM_PID=$!
-    if ! wait_for 200 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        ! kill -0 "$X_SERVER_PID" 2>/dev/null; then
+    wait_for 200 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
+        ! kill -0 $X_WM_PID" || true
+    if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
+        ! kill -0 "$X_WM_PID" 2>/dev/null || ! kill -0 "$X_SERVER_PID" 2>/dev/null; then
         echo "x-desktop: the window manager did not start on $DISPLAY" >&2
         return 1
     fi

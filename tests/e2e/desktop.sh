@@ -39,15 +39,66 @@ start_desktop() { start_x_desktop "$@" || fail "no desktop"; }
 # and MAIN. A program for another system runs through the command
 # $PASSERIVE_LAUNCHER (Wine, for the Windows program), which becomes the
 # program's process.
+#
+# A minute is given: a sanitized build or Wine on a busy machine can take many
+# seconds to map its first window; a program that is there returns at once,
+# and one that has ended fails at once. A program that still runs with none of
+# its windows on the screen after that minute (no error box either) is
+# described, and tried once more beside a new window manager: a window that
+# the window manager never maps leaves the program waiting for it.
 start_game() {
-    "$@" ${PASSERIVE_LAUNCHER:+"$PASSERIVE_LAUNCHER"} "$PROGRAM" >"$WORK/game.out" 2>"$WORK/game.err" &
-    GAME_PID=$!
-    # A minute: a sanitized build or Wine on a busy machine can take many
-    # seconds to map its first window; a program that is there returns at once.
-    wait_for 600 xdotool search --onlyvisible --name '^Passerive et plus\.\.\.$' ||
-        fail "the main window did not appear"
-    MAIN=$(xdotool search --onlyvisible --name '^Passerive et plus\.\.\.$' | head -1)
-    sleep 0.3
+    local main='Passerive et plus\.\.\.' code=0 attempt
+    for attempt in 1 2; do
+        "$@" ${PASSERIVE_LAUNCHER:+"$PASSERIVE_LAUNCHER"} "$PROGRAM" >"$WORK/game.out" 2>"$WORK/game.err" &
+        GAME_PID=$!
+        wait_for 600 sh -c "xdotool search --onlyvisible --name '^$main\$' || ! kill -0 $GAME_PID" || true
+        MAIN=$(visible_window "$main" || true)
+        [ -n "$MAIN" ] && { sleep 0.3; return 0; }
+        if ! kill -0 "$GAME_PID" 2>/dev/null; then
+            wait "$GAME_PID" || code=$?
+            GAME_PID=""
+            fail "the program ended before its main window appeared ($(exit_status "$code"))"
+        fi
+        describe_stuck_program
+        if [ "$attempt" = 2 ] || [ -n "$(xdotool search --onlyvisible --name asserive 2>/dev/null)" ]; then
+            fail "the main window did not appear within a minute; the program still runs ($(program_state))"
+        fi
+        echo "WARNING: the program showed no window within a minute; starting it again" \
+            "beside a new window manager" >&2
+        stop_process "$GAME_PID"
+        GAME_PID=""
+        stop_process "$X_WM_PID"
+        start_window_manager || fail "no window manager"
+    done
+}
+
+# Says on standard error where a program that shows no window stands: its
+# windows on the server, its threads, and whether the desktop still runs.
+describe_stuck_program() {
+    {
+        echo "the program's windows on the server:"
+        xwininfo -root -tree 2>&1 | grep -i passerive || echo "  none"
+        echo "where its threads stand:"
+        timeout 30 gdb -p "$GAME_PID" -batch -ex 'thread apply all bt' 2>&1 | grep '^#\|^Thread' || true
+        kill -0 "$X_WM_PID" 2>/dev/null || echo "the window manager has ended"
+        kill -0 "$X_SERVER_PID" 2>/dev/null || echo "the X server has ended"
+        tail -n 5 "$WORK/openbox.log" "$WORK/xvfb.log" 2>/dev/null || true
+    } >&2
+}
+
+# What a process's exit code $1 means: the code, or the signal that ended it.
+exit_status() {
+    if [ "$1" -gt 128 ]; then
+        echo "ended by signal SIG$(kill -l $(($1 - 128)))"
+    else
+        echo "exit code $1"
+    fi
+}
+
+# The game's process state and the kernel function it waits in, if any.
+program_state() {
+    echo "$(awk '/^State:/ { print $2, $3 }' "/proc/$GAME_PID/status" 2>/dev/null)" \
+        "waiting in $(cat "/proc/$GAME_PID/wchan" 2>/dev/null || echo '?')"
 }
 
 # The id of the visible window titled $1, or nothing.
