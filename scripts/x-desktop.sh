@@ -83,6 +83,8 @@ try_x_desktop() {
 start_window_manager() {
     local wm_log=/dev/null
     [ -z "${X_LOG_DIR:-}" ] || wm_log=$X_LOG_DIR/openbox.log
+    # The mark of one that was stopped outlives it on a server that does not reset.
+    xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null || true
     openbox ${X_WM_CONFIG:+--config-file "$X_WM_CONFIG"} >"$wm_log" 2>&1 &
     X_WM_PID=$!
     wait_for 200 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
