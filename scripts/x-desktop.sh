@@ -87,14 +87,20 @@ start_window_manager() {
     xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null || true
     openbox ${X_WM_CONFIG:+--config-file "$X_WM_CONFIG"} >"$wm_log" 2>&1 &
     X_WM_PID=$!
-    wait_for 200 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
-        ! kill -0 $X_WM_PID" || true
-    if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
-        ! kill -0 "$X_WM_PID" 2>/dev/null || ! kill -0 "$X_SERVER_PID" 2>/dev/null; then
+    wait_for 200 window_manager_settled || true
+    if ! window_manager_up || ! kill -0 "$X_WM_PID" 2>/dev/null || ! kill -0 "$X_SERVER_PID" 2>/dev/null; then
         echo "x-desktop: the window manager did not start on $DISPLAY" >&2
         return 1
     fi
 }
+
+# True when a window manager has taken the screen on (it marks the root window).
+window_manager_up() {
+    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]
+}
+
+# True when the window manager has taken the screen on, or has ended.
+window_manager_settled() { window_manager_up || ! kill -0 "$X_WM_PID" 2>/dev/null; }
 
 stop_x_desktop() {
     [ -z "$X_WM_PID" ] || stop_process "$X_WM_PID"

@@ -47,12 +47,12 @@ start_desktop() { start_x_desktop "$@" || fail "no desktop"; }
 # described, and tried once more beside a new window manager: a window that
 # the window manager never maps leaves the program waiting for it.
 start_game() {
-    local main='Passerive et plus\.\.\.' code=0 attempt
+    local code=0 attempt
     for attempt in 1 2; do
         "$@" ${PASSERIVE_LAUNCHER:+"$PASSERIVE_LAUNCHER"} "$PROGRAM" >"$WORK/game.out" 2>"$WORK/game.err" &
         GAME_PID=$!
-        wait_for 600 sh -c "xdotool search --onlyvisible --name '^$main\$' || ! kill -0 $GAME_PID" || true
-        MAIN=$(visible_window "$main" || true)
+        wait_for 600 main_window_or_end || true
+        MAIN=$(visible_window "$MAIN_TITLE" || true)
         [ -n "$MAIN" ] && { sleep 0.3; return 0; }
         if ! kill -0 "$GAME_PID" 2>/dev/null; then
             wait "$GAME_PID" || code=$?
@@ -60,7 +60,7 @@ start_game() {
             fail "the program ended before its main window appeared ($(exit_status "$code"))"
         fi
         describe_stuck_program
-        if [ "$attempt" = 2 ] || [ -n "$(xdotool search --onlyvisible --name asserive 2>/dev/null)" ]; then
+        if [ "$attempt" = 2 ] || [ -n "$(visible_window '[Pp]asserive.*')" ]; then
             fail "the main window did not appear within a minute; the program still runs ($(program_state))"
         fi
         echo "WARNING: the program showed no window within a minute; starting it again" \
@@ -71,6 +71,12 @@ start_game() {
         start_window_manager || fail "no window manager"
     done
 }
+
+# The main window's title, as xdotool's pattern.
+MAIN_TITLE='Passerive et plus\.\.\.'
+
+# True once the main window is on the screen or the program has ended.
+main_window_or_end() { [ -n "$(visible_window "$MAIN_TITLE")" ] || ! kill -0 "$GAME_PID" 2>/dev/null; }
 
 # Says on standard error where a program that shows no window stands: its
 # windows on the server, its threads, and whether the desktop still runs.
