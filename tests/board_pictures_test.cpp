@@ -18,7 +18,7 @@ namespace {
 
 struct ElementPicture {
     const char* element;
-    art::Bytes (*block)();
+    std::span<const std::uint8_t> (*block)();
     int width; // of the picture, not of the element
     int height;
 };
@@ -87,7 +87,7 @@ TEST(BoardPictures, EachElementReadsItsOwnCopyOfItsDrawing) {
         EXPECT_TRUE(graphics.insert(g).second) << "elements never share a picture object";
         EXPECT_EQ(g->Width(), e.width);
         EXPECT_EQ(g->Height(), e.height);
-        const art::Bytes block = e.block();
+        const std::span<const std::uint8_t> block = e.block();
         // A drawing is read where its block lies in the program.
         if (const auto* jpeg = dynamic_cast<const TJPEGImage*>(g))
             EXPECT_TRUE(jpeg->Data().data() == block.data() + JpegBytesAt &&

@@ -33,7 +33,7 @@ struct Decoded {
 };
 
 Decoded Decode(const ArtPicture& p) {
-    const art::Bytes block = p.block();
+    const std::span<const std::uint8_t> block = p.block();
     const TJPEGImage jpeg(block.subspan(BlockHeader));
     return {jpeg.Width(), jpeg.Height(), jpeg.Bitmap()};
 }
@@ -136,20 +136,6 @@ TEST(DrawingLook, InkWidthMeasureReadsKnownLines) {
     EXPECT_TRUE(InkDips(area).empty());
 }
 
-// The paper of each drawing.
-const std::map<std::string, std::array<int, 3>> Papers = {
-    {"stick, start side", {242, 246, 252}},
-    {"stick, far side", {242, 246, 252}},
-    {"fire", {255, 255, 255}},
-    {"ferryman, start side", {250, 254, 254}},
-    {"ferryman, far side", {250, 254, 254}},
-    {"wolf, start side", {255, 255, 255}},
-    {"wolf, far side", {255, 255, 255}},
-    {"goat, start side", {248, 250, 253}},
-    {"goat, far side", {248, 250, 253}},
-    {"cabbage", {255, 255, 255}},
-};
-
 bool IsPaper(const Decoded& d, int x, int y, const std::array<int, 3>& paper) {
     const std::uint8_t* p = d.At(x, y);
     for (int k = 0; k < 3; ++k)
@@ -163,7 +149,7 @@ bool IsPaper(const Decoded& d, int x, int y, const std::array<int, 3>& paper) {
 TEST(DrawingLook, SubjectsAreCutTightOnCleanPaper) {
     for (const ArtPicture& p : Drawings()) {
         SCOPED_TRACE(p.name);
-        const std::array<int, 3>& paper = Papers.at(p.name);
+        const std::array<int, 3>& paper = p.paper;
         const Decoded d = Decode(p);
         int border = 0, clean = 0;
         std::array<bool, 4> touched{}; // left, right, top, bottom
@@ -199,7 +185,7 @@ TEST(DrawingLook, TheWolfsPinkMouthIsWhereItFaces) {
         return pink;
     };
     const Decoded start = Decode(Drawings()[5]), far = Decode(Drawings()[6]);
-    ASSERT_EQ(std::string(Drawings()[5].name), "wolf, start side");
+    ASSERT_EQ(std::string(Drawings()[5].name), "WolfStartPicture");
     const int fifth = start.width / 5;
     EXPECT_GE(pinkIn(start, start.width - fifth, start.width), 8);
     EXPECT_EQ(pinkIn(start, 0, fifth), 0);

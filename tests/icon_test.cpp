@@ -17,7 +17,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The icon file inside a Picture.Data block: after the 18-byte block header
 // and the class name "TIcon" with its length byte.
-std::span<const std::uint8_t> IcoOf(art::Bytes block) {
+std::span<const std::uint8_t> IcoOf(std::span<const std::uint8_t> block) {
     return block.subspan(18 + 1 + 5);
 }
 
@@ -32,7 +32,7 @@ std::uint32_t U32(std::span<const std::uint8_t> f, std::size_t at) {
 const TColor Vga[16] = {clBlack, clMaroon, clGreen, clOlive,  clNavy, clPurple,  clTeal, clSilver,
                         clGray,  clRed,    clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite};
 
-TIcon IconOf(art::Bytes block) {
+TIcon IconOf(std::span<const std::uint8_t> block) {
     return TIcon(IcoOf(block));
 }
 
@@ -92,7 +92,7 @@ TEST(StoredIcons, ArrowsAreExactAndMirrored) {
 }
 
 TEST(MainIcon, IsOneOpaque256ColourImageInABlackFrame) {
-    const art::Bytes f = art::MainIcon();
+    const std::span<const std::uint8_t> f = art::MainIcon();
     ASSERT_EQ(f.size(), 2238u);
     EXPECT_EQ(U16(f, 4), 1u); // one image
     EXPECT_EQ(f[6], 32);      // 32 x 32
@@ -226,7 +226,7 @@ TEST(Icon, DrawsThroughItsMaskOverWhateverLiesBeneath) {
 }
 
 TEST(Icon, RefusesMalformedFilesSayingWhy) {
-    const art::Bytes good = IcoOf(art::QuestionMarkPicture());
+    const std::span<const std::uint8_t> good = IcoOf(art::QuestionMarkPicture());
     struct Case {
         const char* name;
         std::function<void(Bytes&)> damage;

@@ -21,7 +21,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The JPEG file inside a drawing's Picture.Data block: after the 18-byte
 // block header, the class name "TJPEGImage" with its length byte, and M.
-std::span<const std::uint8_t> JpegOf(art::Bytes block) {
+std::span<const std::uint8_t> JpegOf(std::span<const std::uint8_t> block) {
     return block.subspan(18 + 1 + 10 + 4);
 }
 

@@ -327,7 +327,7 @@ TEST(SolutionAnimation, TheWonGameShowsTheWinTextOverTheGreenRiver) {
 // how wide it shows there: the start bank cuts the goat and the cabbage.
 struct PicturePlace {
     std::string name;
-    art::Bytes (*picture)();
+    std::span<const std::uint8_t> (*picture)();
     TPoint at;
     int width = 999;
 };

@@ -62,7 +62,7 @@ TEST(StoredPictureBlocks, RoundTripThroughTheReader) {
     EXPECT_EQ(picture.Width(), 21);
     EXPECT_FALSE(image->Decoded());
 
-    const art::Bytes iconBlock = art::ExitIconPicture();
+    const std::span<const std::uint8_t> iconBlock = art::ExitIconPicture();
     const Bytes ico(iconBlock.begin() + 24, iconBlock.end());
     ReadStoredPicture(picture, StoredIconPicture(ico));
     const auto* icon = dynamic_cast<const TIcon*>(picture.Graphic());
@@ -77,8 +77,8 @@ TEST(StoredPictureBlocks, RoundTripThroughTheReader) {
 }
 
 TEST(StoredPictureBlocks, MalformedOnesAreRefusedSayingWhy) {
-    const art::Bytes jpegBlock = art::CabbagePicture();
-    const art::Bytes iconBlock = art::QuestionMarkPicture();
+    const std::span<const std::uint8_t> jpegBlock = art::CabbagePicture();
+    const std::span<const std::uint8_t> iconBlock = art::QuestionMarkPicture();
     auto setU32 = [](Bytes& b, std::size_t at, std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
             b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
@@ -112,7 +112,7 @@ TEST(StoredPictureBlocks, MalformedOnesAreRefusedSayingWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const art::Bytes& source = c.icon ? iconBlock : jpegBlock;
+        const std::span<const std::uint8_t>& source = c.icon ? iconBlock : jpegBlock;
         Bytes b(source.begin(), source.end());
         c.damage(b);
         TPicture picture;
@@ -134,12 +134,12 @@ TEST(StoredPictureBlocks, MalformedOnesAreRefusedSayingWhy) {
 // bounds. The seed is fixed so that a failure can be replayed.
 TEST(StoredPictureBlocks, SurviveSeededRandomDamage) {
     std::mt19937 random(20240611);
-    std::vector<art::Bytes> blocks;
+    std::vector<std::span<const std::uint8_t>> blocks;
     for (const auto* table : {&Drawings(), &Icons()})
         for (const ArtPicture& p : *table)
             blocks.push_back(p.block());
     int refused = 0, read = 0;
-    for (const art::Bytes& source : blocks) {
+    for (const std::span<const std::uint8_t>& source : blocks) {
         for (int round = 0; round < 150; ++round) {
             Bytes b(source.begin(), source.end());
             const int edits = 1 + static_cast<int>(random() % 4);

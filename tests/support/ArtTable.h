@@ -1,38 +1,48 @@
-// The built-in drawings and icons, as the tests go through them.
+// The built-in drawings and icons as the tests go through them: each picture's
+// accessor, named once by the macro below, and what the tests know of its
+// image: its size and, for a drawing, its paper.
 #pragma once
 #include "art/Pictures.h"
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 struct ArtPicture {
     const char* name;
-    art::Bytes (*block)();
+    std::span<const std::uint8_t> (*block)();
     int width;
     int height;
+    // A drawing's paper, the flat colour around its subject; none for icons.
+    std::array<int, 3> paper = {};
 };
+
+// The accessor's own name serves as the picture's name in a test's report.
+#define ART_PICTURE(accessor) #accessor, art::accessor
 
 inline const std::vector<ArtPicture>& Drawings() {
     static const std::vector<ArtPicture> table = {
-        {"stick, start side", art::StickStartPicture, 78, 88},
-        {"stick, far side", art::StickFarPicture, 78, 88},
-        {"fire", art::FirePicture, 51, 78},
-        {"ferryman, start side", art::FerrymanStartPicture, 66, 106},
-        {"ferryman, far side", art::FerrymanFarPicture, 66, 106},
-        {"wolf, start side", art::WolfStartPicture, 84, 63},
-        {"wolf, far side", art::WolfFarPicture, 84, 63},
-        {"goat, start side", art::GoatStartPicture, 99, 64},
-        {"goat, far side", art::GoatFarPicture, 99, 64},
-        {"cabbage", art::CabbagePicture, 72, 40},
+        {ART_PICTURE(StickStartPicture), 78, 88, {242, 246, 252}},
+        {ART_PICTURE(StickFarPicture), 78, 88, {242, 246, 252}},
+        {ART_PICTURE(FirePicture), 51, 78, {255, 255, 255}},
+        {ART_PICTURE(FerrymanStartPicture), 66, 106, {250, 254, 254}},
+        {ART_PICTURE(FerrymanFarPicture), 66, 106, {250, 254, 254}},
+        {ART_PICTURE(WolfStartPicture), 84, 63, {255, 255, 255}},
+        {ART_PICTURE(WolfFarPicture), 84, 63, {255, 255, 255}},
+        {ART_PICTURE(GoatStartPicture), 99, 64, {248, 250, 253}},
+        {ART_PICTURE(GoatFarPicture), 99, 64, {248, 250, 253}},
+        {ART_PICTURE(CabbagePicture), 72, 40, {255, 255, 255}},
     };
     return table;
 }
 
 inline const std::vector<ArtPicture>& Icons() {
     static const std::vector<ArtPicture> table = {
-        {"right arrow", art::RightArrowPicture, 32, 32},
-        {"left arrow", art::LeftArrowPicture, 32, 32},
-        {"question mark", art::QuestionMarkPicture, 32, 32},
-        {"exit icon", art::ExitIconPicture, 32, 32},
+        {ART_PICTURE(RightArrowPicture), 32, 32, {}},
+        {ART_PICTURE(LeftArrowPicture), 32, 32, {}},
+        {ART_PICTURE(QuestionMarkPicture), 32, 32, {}},
+        {ART_PICTURE(ExitIconPicture), 32, 32, {}},
     };
     return table;
 }
