@@ -12,7 +12,7 @@ source "$(dirname "$0")/desktop.sh"
 
 # Each case: the screen, Xvfb's options, and how the board is compared.
 cases=(
-    "16||BOARD_BITS=5 6 5"
+    "16||BOARD_BITS=5,6,5"
     "30||"
     "8||BOARD_COLOURS=8bit"
     "8|-cc 1|BOARD_COLOURS=8bit"
@@ -29,9 +29,8 @@ for case in "${cases[@]}"; do
     click_elements chevred Image1
     board_matches "goat-over-$name" chevred Image1
     if [ -n "${BOARD_COLOURS:-}" ]; then
-        "$RENDER" picture "$WORK/true.ppm" chevred Image1
-        off=$(channel_difference "$WORK/goat-over-$name-window.ppm" "$WORK/true.ppm")
-        [ "$off" -lt 51 ] || fail "$name: a colour channel is $off off the renderer's"
+        off=$("$RENDER" compare "$WORK/goat-over-$name-window.ppm" "$WORK/true.ppm" tolerance=50 \
+            chevred Image1 2>&1) || fail "$name: against the renderer's true colours, $off"
     fi
     wmctrl -i -c "$MAIN"
     expect_exit 0

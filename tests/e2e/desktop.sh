@@ -164,63 +164,35 @@ frame_extents() {
     xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'
 }
 
-# Writes window $1's client pixels to $2 (PPM), 8 bits a channel whatever the
-# screen's: more bits a channel are rounded to 8 (ImageMagick's own reduction
-# truncates, so half a step is added first).
-capture() {
-    import -window "$1" "$2"
-    [ "$(head -c 20 "$2" | sed -n 3p)" = 255 ] || mogrify -evaluate Add 128 -depth 8 "$2"
-}
+# Writes window $1's client pixels to $2 (PPM, at the screen's own bits a
+# channel: the test renderer reads any).
+capture() { import -window "$1" "$2"; }
 
-# The number of pixels that differ between images $1 and $2.
-pixel_difference() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+# The number of pixels that differ between captures $1 and $2.
+pixel_difference() { "$RENDER" difference "$1" "$2"; }
 
-# The largest difference of a colour channel (0 to 255) between images $1 and $2.
-channel_difference() {
-    { compare -metric PAE "$1" "$2" null: 2>&1 || true; } | sed 's/.*(\(.*\))/\1/' |
-        awk '{ printf "%d\n", $1 * 255 + 0.5 }'
-}
-
-# Image $1 with only the top bits of each channel, $3 of red, $4 of green and
-# $5 of blue, written to $2.
-top_bits() {
-    local masks=() bits
-    for bits in "$3" "$4" "$5"; do masks+=($((65536 - (1 << (16 - bits))))); done
-    convert "$1" -channel R -evaluate And "${masks[0]}" -channel G -evaluate And "${masks[1]}" \
-        -channel B -evaluate And "${masks[2]}" +channel -depth 8 "$2"
-}
-
-# Checks that the main window shows the board after the clicks in $2... (each
-# pixel as a SCALE x SCALE block), giving a busy machine a few seconds to
-# catch up with the last input. Every
-# pixel must be the same; where BOARD_BITS is set (as "5 6 5", a screen of
-# fewer bits a channel), the same in those top bits of each channel; where
-# BOARD_COLOURS=8bit, the same as the renderer's in the colours of a screen of
-# 8 bits a pixel; where BOARD_TOLERANCE is set, no channel of any pixel may be
-# further off than that.
+# Checks that the main window shows the board after the clicks in $2...,
+# giving a busy machine a few seconds to catch up with the last input. The
+# test renderer compares (render_board compare): each game pixel is a SCALE x
+# SCALE block; every pixel must be the same, or, where BOARD_BITS is set (as
+# "5,6,5", a screen of fewer bits a channel), the same in those top bits of
+# each channel; where BOARD_COLOURS=8bit, the board is the renderer's in the
+# colours of a screen of 8 bits a pixel; where BOARD_TOLERANCE is set, no
+# channel of any pixel may be further off than that.
 board_matches() {
     local name=$1 diff=""
     shift
-    "$RENDER" picture "$WORK/$name-expected.ppm" ${BOARD_COLOURS:-} "$@"
-    [ "$SCALE" = 1 ] || mogrify -scale "$((SCALE * 100))%" "$WORK/$name-expected.ppm"
-    [ -z "${BOARD_BITS:-}" ] || top_bits "$WORK/$name-expected.ppm" "$WORK/$name-expected.ppm" $BOARD_BITS
+    local options=("scale=$SCALE" ${BOARD_BITS:+"bits=$BOARD_BITS"}
+        ${BOARD_TOLERANCE:+"tolerance=$BOARD_TOLERANCE"})
     for _ in $(seq 25); do
         capture "$MAIN" "$WORK/$name-window.ppm"
-        [ -z "${BOARD_BITS:-}" ] || top_bits "$WORK/$name-window.ppm" "$WORK/$name-window.ppm" $BOARD_BITS
-        if [ -n "${BOARD_TOLERANCE:-}" ]; then
-            diff=$(channel_difference "$WORK/$name-window.ppm" "$WORK/$name-expected.ppm")
-            [ "$diff" -le "$BOARD_TOLERANCE" ] && return 0
-            diff="a colour channel is off by $diff (at most $BOARD_TOLERANCE allowed)"
-        else
-            diff=$(pixel_difference "$WORK/$name-window.ppm" "$WORK/$name-expected.ppm")
-            [ "$diff" = "0" ] && return 0
-            diff="$diff pixels differ"
-        fi
+        diff=$("$RENDER" compare "$WORK/$name-window.ppm" "$WORK/$name-expected.ppm" \
+            "${options[@]}" ${BOARD_COLOURS:-} "$@" 2>&1) && return 0
         sleep 0.2
     done
     cp "$WORK/$name-window.ppm" "/tmp/e2e-$name-window.ppm"
     cp "$WORK/$name-expected.ppm" "/tmp/e2e-$name-expected.ppm"
-    fail "$name: $diff from the test renderer's (see /tmp/e2e-$name-*.ppm)"
+    fail "$name: the window against the test renderer's board: $diff (see /tmp/e2e-$name-*.ppm)"
 }
 
 # Waits for the game to end and checks its exit code is $1.

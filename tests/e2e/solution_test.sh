@@ -9,7 +9,7 @@ start_game
 
 # Writes the solution window's client pixels to $1 without waiting.
 grab_solution() { import -window "$SOLUTION" "$1"; }
-differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != "0" ]; }
+differ() { [ "$(pixel_difference "$1" "$2")" != 0 ]; }
 
 open_information_window
 read -r ix iy _ _ < <(client_geometry "$INFO")
