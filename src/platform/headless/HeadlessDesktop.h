@@ -2,6 +2,16 @@
 // screen positions, a stacking order, one active window, pixels painted into
 // surfaces, a clock that only moves when a test (or a wait for a timer) moves
 // it, and events that a test scripts in advance.
+//
+// Implemented: windows with the classic frames, moved, resized, closed,
+//   activated, minimised and restored as a test says; the pixels of each
+//   window's client area, kept for the test to read, and a count of the
+//   presents that changed something; a wait that moves the clock to the next
+//   due timer; error boxes recorded as text, or refused where a test says the
+//   desktop cannot show them.
+// Left out: a screen of its own (no density other than 1, no colours other
+//   than 24 bits), the pointer's shape, the application icon, and any input
+//   that a test does not script.
 #pragma once
 #include "platform/drawing/Surface.h"
 #include "platform/headless/ManualClock.h"

@@ -1,5 +1,19 @@
-// The real desktop, through SDL2. This header is all that the rest of the
-// program sees of the backend; it names no SDL type.
+// The real desktop, through SDL2, on X11 (or Wayland) and on Windows. This
+// header is all that the rest of the program sees of the backend; it names no
+// SDL type.
+//
+// Implemented: real windows with the window manager's frames, measured into
+//   the windows' outer bounds; the application icon; the mouse (presses with
+//   SDL's double-click count, moves, releases, the wheel) and the keys the game
+//   handles; the pointer's system shapes; minimising, restoring and
+//   maximising; the desktop's density, each game pixel a block of device
+//   pixels; pixels shown from memory shared with the X server, or through
+//   SDL's window surface, converted to the colours of an 8-bit screen where
+//   needed; the error box (SDL's message box); a wait for the next event or
+//   timer; a lost display told in one line.
+// Left out: typed text (keys are read as keys), the clipboard, touch and pen
+//   input beyond the mouse SDL makes of them, dragged files, sound, and any
+//   drawing by a graphics processor.
 #pragma once
 #include "platform/toolkit/Desktop.h"
 #include "platform/toolkit/IconImage.h"

@@ -3,6 +3,19 @@
 // runs in steps: each input event the page hands over, each due timer, then a
 // paint of what changed, after which control goes back to the browser until
 // the next message or timeout.
+//
+// Implemented: windows that the page draws as elements, with the classic
+//   frames and a title bar of our own with the application icon, which the
+//   page has from its build (dragged, minimised to the page's task bar,
+//   maximised, closed); the pixels of each change sent to the page's
+//   canvases; the mouse, a finger and a pen as presses, moves and releases,
+//   with presses paired into double-clicks here, by time and distance; the
+//   wheel and the keys the game handles; the hand and arrow pointers; what each
+//   window tells assistive technology, sent to the page's accessible layer;
+//   the error box, drawn by the page.
+// Left out: a wait (the browser gives back control instead), a density of its
+//   own (the page scales the whole desktop to the view), typed text, the
+//   clipboard and sound.
 #pragma once
 #include "platform/drawing/Rect.h"
 #include "platform/toolkit/Desktop.h"
