@@ -66,7 +66,7 @@ class GameDesktop : public ::testing::Test {
     // Runs the loop over the scripted events and a final close request.
     int RunThenClose() {
         desktop.Post([this] { Window(0).CloseRequested(); });
-        return app.Run();
+        return desktop.Run(app);
     }
 
     THeadlessDesktop desktop;
@@ -227,7 +227,7 @@ TEST(ApplicationEnd, DestroysTheFormsInReverseOrderAndClearsTheirReferences) {
             desktop.windows[0]->CloseRequested();
         });
         desktop.Post([] { ADD_FAILURE() << "the loop goes on after the main window closed"; });
-        EXPECT_EQ(app.Run(), 0);
+        EXPECT_EQ(desktop.Run(app), 0);
         EXPECT_EQ(RecordingForm::destroyed, (std::vector<std::string>{"third", "second", "first"}));
     }
     EXPECT_EQ(a, nullptr);
@@ -247,7 +247,7 @@ TEST(ApplicationErrors, AnErrorInAHandlerIsReportedAndTheLoopGoesOn) {
         app.Timers().Schedule(50, [] { throw std::runtime_error("minuterie"); });
         desktop.Post([&] { after = true; });
         testing::internal::CaptureStderr();
-        app.Run();
+        desktop.Run(app);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(after);
         const std::vector<std::string> expected{"Passerive: Le bateau a coul\xE9",
@@ -272,7 +272,7 @@ TEST(ApplicationLoop, SleepsUntilTheEarliestTimerAndRunsIt) {
         app.Timers().Schedule(3000, [&] { ranAt.push_back(desktop.Clock().NowMs()); });
     });
     app.Timers().Schedule(2000, [&] { ranAt.push_back(desktop.Clock().NowMs()); });
-    app.Run(); // the script is over once no timer is left
+    desktop.Run(app); // the script is over once no timer is left
     EXPECT_EQ(ranAt, (std::vector<std::int64_t>{1000, 2000, 3000}));
 }
 

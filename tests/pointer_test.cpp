@@ -58,4 +58,26 @@ TEST(Pointer, FollowsTheScrolledViewAndIsTheArrowOverTheScrollBars) {
     EXPECT_EQ(b.Form().CursorAt(50, 195), TCursor::crDefault);         // horizontal bar
 }
 
+// The window's input door takes device pixels, whatever the screen's density,
+// and the pointer takes the shape of what lies under it after each event: a
+// click that moves a piece away leaves the arrow where the hand was.
+TEST(Pointer, TheWindowsDoorTakesDevicePixelsAndShapesThePointer) {
+    for (int density : {1, 2, 3}) {
+        SCOPED_TRACE(density);
+        Board b;
+        THeadlessWindow& w = b.Window();
+        w.SetDensity(density);
+        const auto device = [density](int x, int y) {
+            return TPoint{x * density + density - 1, y * density + density - 1};
+        };
+        w.PointerMoved(device(400, 450)); // the bare window
+        EXPECT_EQ(w.PointerShape(), TCursor::crDefault);
+        w.PointerMoved(device(50, 390)); // the goat on the start bank
+        EXPECT_EQ(w.PointerShape(), TCursor::crHandPoint);
+        w.ClickAt(device(50, 390));
+        EXPECT_TRUE(b.Visible("chevrepd")) << "the goat is in the boat";
+        EXPECT_EQ(w.PointerShape(), TCursor::crDefault) << "the bank, where the goat was";
+    }
+}
+
 } // namespace

@@ -130,8 +130,7 @@ TEST_F(SolutionWindow, AClickOnTheAnimationDoesNothing) {
     form.Show();
     desktop.RunUntil(app, 1500);
     const TRect r = animator().BoundsRect();
-    form.MouseDown(TMouseButton::mbLeft, r.left + 400, r.top + 300);
-    form.MouseUp(TMouseButton::mbLeft, r.left + 400, r.top + 300);
+    desktop.windows.at(1)->ClickAt({r.left + 400, r.top + 300});
     EXPECT_TRUE(form.Visible());
     EXPECT_TRUE(animator().Animate());
     EXPECT_EQ(animator().FrameIndex(), 1);
@@ -196,7 +195,7 @@ TEST(SolutionWindowInTheProgram, PlaysOnTheApplicationsClockUntilTheProgramEnds)
         frameAt5500 = Form3->RxGIFAnimator1->FrameIndex();
         desktop.windows[0]->CloseRequested();
     });
-    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(desktop.Run(app), 0);
     EXPECT_EQ(frameAt5500, 5);
     EXPECT_FALSE(app.Timers().NextDueMs().has_value());
 }

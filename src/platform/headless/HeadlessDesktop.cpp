@@ -4,6 +4,8 @@
 
 #include "platform/toolkit/Application.h"
 
+#include <utility>
+
 THeadlessWindow::THeadlessWindow(THeadlessDesktop& desktop, IWindowHost& host, TForm& form,
                                  TFrameInsets frame)
     : TFormWindow(host, form), desktop_(desktop),
@@ -53,8 +55,9 @@ void THeadlessWindow::Restored() {
 
 Surface& THeadlessWindow::PaintTarget() {
     TForm& form = Form();
-    if (screen_.Width() != form.WindowWidth() || screen_.Height() != form.WindowHeight()) {
-        screen_.Resize(form.WindowWidth(), form.WindowHeight());
+    const int width = form.WindowWidth() * Scale(), height = form.WindowHeight() * Scale();
+    if (screen_.Width() != width || screen_.Height() != height) {
+        screen_.Resize(width, height);
         form.InvalidateAll();
     }
     return screen_;
@@ -75,16 +78,20 @@ void THeadlessDesktop::Forget(const THeadlessWindow& window) {
     std::erase(windows, &window);
 }
 
-bool THeadlessDesktop::ProcessNextEvent(std::optional<std::int64_t> deadlineMs) {
+bool THeadlessDesktop::WaitForEvent(std::optional<std::int64_t> deadlineMs) {
+    taken_ = nullptr;
     if (!events_.empty()) {
-        auto event = std::move(events_.front());
+        taken_ = std::move(events_.front());
         events_.pop_front();
-        event();
         return true;
     }
     if (!deadlineMs) return false;
     if (*deadlineMs > clock_.NowMs()) clock_.Set(*deadlineMs);
     return true;
+}
+
+void THeadlessDesktop::HandleEvent() {
+    if (taken_) std::exchange(taken_, nullptr)();
 }
 
 void THeadlessDesktop::RunUntil(TApplication& app, std::int64_t ms) {

@@ -89,7 +89,7 @@ void SetDisplayLostReport(void (*report)(const char* reason)) {
     displayLostReport = report;
 }
 
-std::unique_ptr<IDesktop> CreateSdlDesktop(TIconImage icon) {
+std::unique_ptr<IWaitingDesktop> CreateSdlDesktop(TIconImage icon) {
     return std::make_unique<SdlDesktop>(std::move(icon));
 }
 
@@ -134,20 +134,20 @@ SdlWindow* SdlDesktop::WindowFor(Uint32 id) const {
     return it == windows_.end() ? nullptr : it->second;
 }
 
-bool SdlDesktop::ProcessNextEvent(std::optional<std::int64_t> deadlineMs) {
-    SDL_Event e;
-    int got = 0;
+bool SdlDesktop::WaitForEvent(std::optional<std::int64_t> deadlineMs) {
     if (!deadlineMs) {
-        got = SDL_WaitEvent(&e);
+        taken_ = SDL_WaitEvent(&event_) != 0;
     } else {
         const std::int64_t wait = *deadlineMs - clock_.NowMs();
-        got =
-            wait <= 0
-                ? SDL_PollEvent(&e)
-                : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(wait, INT_MAX)));
+        taken_ = (wait <= 0 ? SDL_PollEvent(&event_)
+                            : SDL_WaitEventTimeout(&event_, static_cast<int>(std::min<std::int64_t>(
+                                                                wait, INT_MAX)))) != 0;
     }
-    if (got) Dispatch(e);
     return true;
+}
+
+void SdlDesktop::HandleEvent() {
+    if (taken_) Dispatch(event_);
 }
 
 void SdlDesktop::Dispatch(const SDL_Event& e) {
@@ -162,16 +162,10 @@ void SdlDesktop::Dispatch(const SDL_Event& e) {
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (SdlWindow* w = WindowFor(e.button.windowID)) {
-            w->HandleMouseButton(e.button);
-            w->UpdateCursor(e.button.x, e.button.y);
-        }
+        if (SdlWindow* w = WindowFor(e.button.windowID)) w->HandleMouseButton(e.button);
         break;
     case SDL_MOUSEMOTION:
-        if (SdlWindow* w = WindowFor(e.motion.windowID)) {
-            w->HandleMouseMotion(e.motion);
-            w->UpdateCursor(e.motion.x, e.motion.y);
-        }
+        if (SdlWindow* w = WindowFor(e.motion.windowID)) w->HandleMouseMotion(e.motion);
         break;
     case SDL_MOUSEWHEEL:
         if (SdlWindow* w = WindowFor(e.wheel.windowID)) w->HandleWheel(e.wheel);

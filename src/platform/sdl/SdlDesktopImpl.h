@@ -15,15 +15,18 @@ class SdlClock : public IClock {
     std::int64_t NowMs() const override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 };
 
-class SdlDesktop : public IDesktop {
+class SdlDesktop : public IWaitingDesktop {
   public:
     explicit SdlDesktop(TIconImage icon);
     ~SdlDesktop() override;
 
     const IClock& Clock() const override { return clock_; }
     std::unique_ptr<TFormWindow> CreateWindow(IWindowHost& host, TForm& form) override;
-    bool ProcessNextEvent(std::optional<std::int64_t> deadlineMs) override;
     bool ShowErrorBox(const std::string& title, const std::string& text) override;
+
+  protected:
+    bool WaitForEvent(std::optional<std::int64_t> deadlineMs) override;
+    void HandleEvent() override;
 
   private:
     void WindowGone(SdlWindow* window);
@@ -34,4 +37,7 @@ class SdlDesktop : public IDesktop {
     std::unique_ptr<SdlWindowServices> services_;
     std::map<Uint32, SdlWindow*> windows_;
     SdlWindow* main_ = nullptr;
+    // The event the last wait took, if it took one.
+    SDL_Event event_{};
+    bool taken_ = false;
 };

@@ -375,29 +375,29 @@ void SdlWindow::HandleMouseButton(const SDL_MouseButtonEvent& e) {
         button = TMouseButton::mbMiddle;
     else if (e.button != SDL_BUTTON_LEFT)
         return;
+    const TPoint at{e.x, e.y};
     if (e.state == SDL_PRESSED)
         // SDL numbers the presses that pair up by the desktop's double-click.
-        Form().MouseDown(button, GameCoordinate(e.x), GameCoordinate(e.y), IsDoubleClick(e.clicks));
+        PointerPressed(button, at, IsDoubleClick(e.clicks));
     else
-        Form().MouseUp(button, GameCoordinate(e.x), GameCoordinate(e.y));
+        PointerReleased(button, at);
 }
 
 void SdlWindow::HandleMouseMotion(const SDL_MouseMotionEvent& e) {
-    Form().MouseMove(GameCoordinate(e.x), GameCoordinate(e.y));
+    PointerMoved({e.x, e.y});
 }
 
 void SdlWindow::HandleKey(const SDL_KeyboardEvent& e) {
     const int key = VirtualKeyFor(e.keysym.sym);
     if (key == 0) return;
     if (e.state == SDL_PRESSED)
-        Form().KeyDown(key, ShiftFor(e.keysym.mod));
+        KeyPressed(key, ShiftFor(e.keysym.mod));
     else
-        Form().KeyUp(key, ShiftFor(e.keysym.mod));
+        KeyReleased(key, ShiftFor(e.keysym.mod));
 }
 
 void SdlWindow::HandleWheel(const SDL_MouseWheelEvent& e) {
-    const int notches = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
-    if (notches != 0) Form().MouseWheel(notches);
+    WheelTurned(e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y);
 }
 
 void SdlWindow::ShowPointer(TCursor cursor) {

@@ -39,8 +39,6 @@ class SdlWindow : public TFormWindow {
     void HandleMouseMotion(const SDL_MouseMotionEvent& e);
     void HandleKey(const SDL_KeyboardEvent& e);
     void HandleWheel(const SDL_MouseWheelEvent& e);
-    // Sets the pointer shape for client point (x, y), in device pixels.
-    void UpdateCursor(int x, int y) { UpdatePointerAt(x, y); }
 
   protected:
     Surface& PaintTarget() override;
