@@ -62,14 +62,14 @@ class GameDesktop : public ::testing::Test {
   protected:
     GameDesktop() : app(desktop, "/usr/games/passerive") { CreatePasseriveForms(app); }
 
-    THeadlessWindow& Window(int i) { return *desktop.windows.at(i); }
+    HeadlessWindow& Window(int i) { return *desktop.windows.at(i); }
     // Runs the loop over the scripted events and a final close request.
     int RunThenClose() {
         desktop.Post([this] { Window(0).CloseRequested(); });
         return desktop.Run(app);
     }
 
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     TApplication app;
 };
 
@@ -90,7 +90,7 @@ TEST_F(GameDesktop, StartsWithTheMainWindowAloneShownActiveAtItsPlace) {
 }
 
 TEST(GameStartUp, CreatesTheWindowsInOrderAndEndsCleanly) {
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     desktop.Post([&] {
         ASSERT_NE(Application, nullptr);
         EXPECT_EQ(Application->Title(), "Passerive");
@@ -213,7 +213,7 @@ TEST_F(GameDesktop, PresentsOnlyWhatChanged) {
 }
 
 TEST(ApplicationEnd, DestroysTheFormsInReverseOrderAndClearsTheirReferences) {
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     RecordingForm::destroyed.clear();
     RecordingForm *a = nullptr, *b = nullptr, *c = nullptr;
     {
@@ -237,7 +237,7 @@ TEST(ApplicationEnd, DestroysTheFormsInReverseOrderAndClearsTheirReferences) {
 
 TEST(ApplicationErrors, AnErrorInAHandlerIsReportedAndTheLoopGoesOn) {
     for (bool boxesWork : {true, false}) {
-        THeadlessDesktop desktop;
+        HeadlessDesktop desktop;
         desktop.boxesWork = boxesWork;
         TApplication app(desktop, "passerive");
         TForm* form = nullptr;
@@ -262,7 +262,7 @@ TEST(ApplicationErrors, AnErrorInAHandlerIsReportedAndTheLoopGoesOn) {
 }
 
 TEST(ApplicationLoop, SleepsUntilTheEarliestTimerAndRunsIt) {
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     TApplication app(desktop, "passerive");
     TForm* form = nullptr;
     app.CreateForm(form);

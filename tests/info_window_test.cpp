@@ -19,18 +19,18 @@ class InfoWindow : public ::testing::Test {
   protected:
     // A click on `c` through the door of its form's window.
     void click(TForm& f, TControl& c) {
-        for (THeadlessWindow* w : desktop.windows)
+        for (HeadlessWindow* w : desktop.windows)
             if (&w->Form() == &f) ClickThrough(*w, c);
     }
 
     // The program's three windows, made as the program makes them; the main
     // window's is returned.
-    static THeadlessWindow& CreateForms(TApplication& app, THeadlessDesktop& desktop) {
+    static HeadlessWindow& CreateForms(TApplication& app, HeadlessDesktop& desktop) {
         CreatePasseriveForms(app);
         return *desktop.windows.front();
     }
 
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     TApplication app{desktop, "passerive"};
     Board board{CreateForms(app, desktop)};
     TForm2& info = *Form2;

@@ -65,7 +65,7 @@ TEST(Pointer, TheWindowsDoorTakesDevicePixelsAndShapesThePointer) {
     for (int density : {1, 2, 3}) {
         SCOPED_TRACE(density);
         Board b;
-        THeadlessWindow& w = b.Window();
+        HeadlessWindow& w = b.Window();
         w.SetDensity(density);
         const auto device = [density](int x, int y) {
             return TPoint{x * density + density - 1, y * density + density - 1};

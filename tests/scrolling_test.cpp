@@ -156,7 +156,7 @@ class FarSquareForm : public TForm {
 };
 
 TEST(Scrolling, BarsThatATimerBringsUpArePaintedOnTheScreen) {
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     TApplication app(desktop, "passerive");
     FarSquareForm* form = nullptr;
     app.CreateForm(form);

@@ -46,7 +46,7 @@ class SolutionWindow : public ::testing::Test {
         return *Form3;
     }
 
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     TForm* mainForm = nullptr;
     TApplication app{desktop, "passerive"};
     TForm3& form = CreateForms();
@@ -146,7 +146,7 @@ TEST_F(SolutionWindow, EveryStepShowsTheComposedFrameUnderTheHeadingAndTheIcon) 
     form.ClearDirty();
     const TGIFImage& gif = animator().Image();
     ASSERT_EQ(gif.FrameCount(), 13);
-    TGIFComposer expected(gif); // a player of its own, to hold the window to
+    GifComposer expected(gif); // a player of its own, to hold the window to
     Surface icon(32, 32, clBtnFace);
     if (const TGraphic* g = form.Image1->Picture().Graphic()) g->Draw(icon, 0, 0);
     const TRect heading = form.Label1->BoundsRect();
@@ -183,7 +183,7 @@ TEST_F(SolutionWindow, EveryStepShowsTheComposedFrameUnderTheHeadingAndTheIcon) 
 // In the program: the information window's button opens the solution window,
 // which plays on the application's timers, and ending the program stops them.
 TEST(SolutionWindowInTheProgram, PlaysOnTheApplicationsClockUntilTheProgramEnds) {
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     TApplication app(desktop, "passerive");
     CreatePasseriveForms(app);
     desktop.Post([] {

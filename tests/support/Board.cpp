@@ -25,14 +25,14 @@ void ClickThrough(TFormWindow& window, const TControl& control) {
 }
 
 Board::Board()
-    : desktop_(std::make_unique<THeadlessDesktop>()), host_(std::make_unique<NoHost>()),
+    : desktop_(std::make_unique<HeadlessDesktop>()), host_(std::make_unique<NoHost>()),
       owned_(std::make_unique<TForm1>(nullptr)),
       ownWindow_(desktop_->CreateWindow(*host_, *owned_)), form_(owned_.get()),
       window_(desktop_->windows.front()) {
     Form1 = form_;
 }
 
-Board::Board(THeadlessWindow& window)
+Board::Board(HeadlessWindow& window)
     : form_(&dynamic_cast<TForm1&>(window.Form())), window_(&window) {
 }
 

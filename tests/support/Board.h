@@ -30,14 +30,14 @@ class Board {
     Board();
     // The main window that an application made (and owns) on the in-memory
     // desktop, in its window.
-    explicit Board(THeadlessWindow& window);
+    explicit Board(HeadlessWindow& window);
     ~Board();
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
     TForm1& Form() const { return *form_; }
     // The window whose door the input goes through.
-    THeadlessWindow& Window() const { return *window_; }
+    HeadlessWindow& Window() const { return *window_; }
 
     TControl& At(const std::string& name) const;
     bool Visible(const std::string& name) const { return At(name).Visible(); }
@@ -56,12 +56,12 @@ class Board {
   private:
     // For a board of its own: the desktop and the host of its window, which
     // has no application to report to, and the form.
-    std::unique_ptr<THeadlessDesktop> desktop_;
+    std::unique_ptr<HeadlessDesktop> desktop_;
     std::unique_ptr<IWindowHost> host_;
     std::unique_ptr<TForm1> owned_;
     std::unique_ptr<TFormWindow> ownWindow_;
     TForm1* form_;
-    THeadlessWindow* window_;
+    HeadlessWindow* window_;
 };
 
 // The seven crossings that win the game, as clicks.

@@ -36,10 +36,10 @@ const TStrikeTable* TableFor(int height) {
 
 } // namespace
 
-class TTypefaceBuilder {
+class TypefaceBuilder {
   public:
-    static TTypeface Build(int height, bool bold) {
-        TTypeface t;
+    static Typeface Build(int height, bool bold) {
+        Typeface t;
         if (const TStrikeTable* table = TableFor(height))
             FromTable(t, *table);
         else
@@ -49,7 +49,7 @@ class TTypefaceBuilder {
     }
 
   private:
-    static void FromTable(TTypeface& t, const TStrikeTable& table) {
+    static void FromTable(Typeface& t, const TStrikeTable& table) {
         t.lineHeight_ = table.lineHeight;
         t.ascent_ = table.ascent;
         t.averageWidth_ = table.averageWidth;
@@ -63,7 +63,7 @@ class TTypefaceBuilder {
     // Lays the bitmaps of all 256 glyphs, whose sizes are set, one after the
     // other in the face's own store, packed as the tables pack them; `on(c, x,
     // y)` tells whether pixel (x, y) of glyph c is set.
-    template <class On> static void Pack(TTypeface& t, On on) {
+    template <class On> static void Pack(Typeface& t, On on) {
         std::array<std::size_t, 256> offsets{};
         std::vector<std::uint8_t> store;
         for (int c = 0; c < 256; ++c) {
@@ -83,7 +83,7 @@ class TTypefaceBuilder {
 
     // The classic synthetic bold: every glyph drawn again one pixel to the
     // right, and one pixel more of advance.
-    static void Embolden(TTypeface& t) {
+    static void Embolden(Typeface& t) {
         const std::array<TGlyph, 256> plain = t.glyphs_;
         // Keeps the plain bitmaps that the face rendered itself while they are read.
         const std::vector<std::uint8_t> plainBits = std::move(t.ownBits_);
@@ -97,7 +97,7 @@ class TTypefaceBuilder {
         });
     }
 
-    static void BuildOutline(TTypeface& t, int height) {
+    static void BuildOutline(Typeface& t, int height) {
         const TRenderedFace face = RenderOutlineFace(height);
         t.lineHeight_ = face.lineHeight;
         t.ascent_ = face.ascent;
@@ -109,12 +109,12 @@ class TTypefaceBuilder {
     }
 };
 
-const TTypeface& TTypeface::For(int height, bool bold) {
+const Typeface& Typeface::For(int height, bool bold) {
     // A declared height outside any sensible range is taken at its nearest end.
     height = std::clamp(height, 1, 200);
-    static std::map<std::pair<int, bool>, TTypeface> faces;
+    static std::map<std::pair<int, bool>, Typeface> faces;
     const auto key = std::make_pair(height, bold);
     auto it = faces.find(key);
-    if (it == faces.end()) it = faces.emplace(key, TTypefaceBuilder::Build(height, bold)).first;
+    if (it == faces.end()) it = faces.emplace(key, TypefaceBuilder::Build(height, bold)).first;
     return it->second;
 }

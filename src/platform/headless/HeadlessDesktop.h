@@ -15,12 +15,12 @@
 #include <vector>
 
 class TApplication;
-class THeadlessDesktop;
+class HeadlessDesktop;
 
-class THeadlessWindow : public TFormWindow {
+class HeadlessWindow : public TFormWindow {
   public:
-    THeadlessWindow(THeadlessDesktop& desktop, IWindowHost& host, TForm& form, TFrameInsets frame);
-    ~THeadlessWindow() override;
+    HeadlessWindow(HeadlessDesktop& desktop, IWindowHost& host, TForm& form, TFrameInsets frame);
+    ~HeadlessWindow() override;
 
     TRect OuterBounds() const override;
     void MoveOuterTo(int left, int top) override;
@@ -54,7 +54,7 @@ class THeadlessWindow : public TFormWindow {
     void ShowPointer(TCursor cursor) override { pointerShape_ = cursor; }
 
   private:
-    THeadlessDesktop& desktop_;
+    HeadlessDesktop& desktop_;
     TFrameInsets frame_;
     TPoint outerPos_;
     bool shown_ = false;
@@ -64,7 +64,7 @@ class THeadlessWindow : public TFormWindow {
 };
 
 // The windows get the classic frames.
-class THeadlessDesktop : public IWaitingDesktop {
+class HeadlessDesktop : public IWaitingDesktop {
   public:
     ManualClock& ManualTime() { return clock_; }
     // Moves the clock to `ms` (absolute) the way `app`'s loop would get there:
@@ -82,7 +82,7 @@ class THeadlessDesktop : public IWaitingDesktop {
     std::vector<std::string> errorBoxes;
     bool boxesWork = true;
     // The windows made and not yet destroyed, in order.
-    std::vector<THeadlessWindow*> windows;
+    std::vector<HeadlessWindow*> windows;
 
   protected:
     // Takes the next scripted event; with none waiting, a deadline moves the
@@ -91,8 +91,8 @@ class THeadlessDesktop : public IWaitingDesktop {
     void HandleEvent() override;
 
   private:
-    friend class THeadlessWindow;
-    void Forget(const THeadlessWindow& window);
+    friend class HeadlessWindow;
+    void Forget(const HeadlessWindow& window);
 
     ManualClock clock_;
     std::deque<std::function<void()>> events_;

@@ -47,7 +47,7 @@ class TApplication : public IFormHost, public IWindowHost {
 
     const std::string& Title() const { return title_; }
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().form.get(); }
-    TTimerQueue& Timers() { return timers_; }
+    TimerQueue& Timers() { return timers_; }
     IDesktop& Desktop() const { return desktop_; }
 
     // Creates a form of class T (its constructor reads its definition and runs
@@ -120,7 +120,7 @@ class TApplication : public IFormHost, public IWindowHost {
 
     IDesktop& desktop_;
     std::string title_;
-    TTimerQueue timers_;
+    TimerQueue timers_;
     std::vector<OwnedForm> forms_;
     std::vector<TFormWindow*> order_;
     TFormWindow* active_ = nullptr;

@@ -25,7 +25,7 @@ void TForm::SetColor(TColor color) {
     InvalidateAll();
 }
 
-void TForm::SetHost(IFormHost* host, TTimerQueue* timers) {
+void TForm::SetHost(IFormHost* host, TimerQueue* timers) {
     host_ = host;
     timers_ = timers;
     for (TControl* c : controls_)

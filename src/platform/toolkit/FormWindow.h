@@ -100,7 +100,7 @@ class TFormWindow {
   private:
     IWindowHost& host_;
     TForm& form_;
-    TWindowScale scale_;
+    WindowScale scale_;
     std::optional<TPoint> lastPointer_;
 
     // The one place where the pointer's shape is worked out: the shape of
