@@ -28,7 +28,7 @@ TEST(Pointer, IsTheCursorOfTheElementAClickWouldReach) {
     };
     Board b;
     for (const PointCase& c : cases)
-        EXPECT_EQ(b.Form().CursorAt(c.x, c.y), c.before) << c.what;
+        EXPECT_EQ(b.Form().PointerShapeAt(c.x, c.y), c.before) << c.what;
     b.Click("batelinpd"); // the ferryman's picture takes no click: nothing changes
     b.Click("Image1");    // he rows off alone: every pair is left, the game is lost
     ASSERT_TRUE(b.Visible("Label4"));
@@ -39,23 +39,23 @@ TEST(Pointer, IsTheCursorOfTheElementAClickWouldReach) {
     for (const PointCase& c : cases) {
         if (std::string(c.what) == "the ferryman" || std::string(c.what) == "the right arrow") {
             // Both moved or hid: the boat and the water are there now.
-            EXPECT_EQ(b.Form().CursorAt(c.x, c.y), arrow) << c.what;
+            EXPECT_EQ(b.Form().PointerShapeAt(c.x, c.y), arrow) << c.what;
             continue;
         }
-        EXPECT_EQ(b.Form().CursorAt(c.x, c.y), c.after) << c.what;
+        EXPECT_EQ(b.Form().PointerShapeAt(c.x, c.y), c.after) << c.what;
     }
     for (const PointCase& c : afterLoss)
-        EXPECT_EQ(b.Form().CursorAt(c.x, c.y), c.after) << c.what;
+        EXPECT_EQ(b.Form().PointerShapeAt(c.x, c.y), c.after) << c.what;
 }
 
 TEST(Pointer, FollowsTheScrolledViewAndIsTheArrowOverTheScrollBars) {
     Board b;
     b.Form().SetWindowSize(300, 200);
     b.Form().ScrollTo(0, 200);
-    EXPECT_EQ(b.Form().CursorAt(50, 220 - 200), TCursor::crHandPoint); // batond
-    EXPECT_EQ(b.Form().CursorAt(50, 78), TCursor::crDefault);          // the bank below it
-    EXPECT_EQ(b.Form().CursorAt(290, 100), TCursor::crDefault);        // vertical bar
-    EXPECT_EQ(b.Form().CursorAt(50, 195), TCursor::crDefault);         // horizontal bar
+    EXPECT_EQ(b.Form().PointerShapeAt(50, 220 - 200), TCursor::crHandPoint); // batond
+    EXPECT_EQ(b.Form().PointerShapeAt(50, 78), TCursor::crDefault);          // the bank below it
+    EXPECT_EQ(b.Form().PointerShapeAt(290, 100), TCursor::crDefault);        // vertical bar
+    EXPECT_EQ(b.Form().PointerShapeAt(50, 195), TCursor::crDefault);         // horizontal bar
 }
 
 // The window's input door takes device pixels, whatever the screen's density,

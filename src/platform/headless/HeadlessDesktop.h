@@ -51,7 +51,7 @@ class HeadlessWindow : public TFormWindow {
   protected:
     Surface& PaintTarget() override;
     void Upload(const TRegion& changed) override;
-    void ShowPointer(TCursor cursor) override { pointerShape_ = cursor; }
+    void ShowPointer(TCursor shape) override { pointerShape_ = shape; }
 
   private:
     HeadlessDesktop& desktop_;

@@ -1,5 +1,5 @@
 // The SDL desktop itself: the video subsystem, the clock, what it lends its
-// windows (the icon, the cursors, the frame) and the event dispatch to them.
+// windows (the icon, the pointer shapes, the frame) and the event dispatch to them.
 #pragma once
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlWindow.h"

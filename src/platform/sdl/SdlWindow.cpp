@@ -296,6 +296,6 @@ void SdlWindow::HandleWheel(const SDL_MouseWheelEvent& e) {
     WheelTurned(e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y);
 }
 
-void SdlWindow::ShowPointer(TCursor cursor) {
-    services_.SetCursor(cursor);
+void SdlWindow::ShowPointer(TCursor shape) {
+    services_.SetPointerShape(shape);
 }

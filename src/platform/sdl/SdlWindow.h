@@ -43,7 +43,7 @@ class SdlWindow : public TFormWindow {
     Surface& PaintTarget() override;
     void Upload(const TRegion& changed) override;
     std::optional<TPoint> RestingPointer() const override;
-    void ShowPointer(TCursor cursor) override;
+    void ShowPointer(TCursor shape) override;
 
   private:
     void FollowDensity();

@@ -111,7 +111,7 @@ class TForm : public TComponent {
     // Everything below takes window pixels: the real client area, whose top
     // left shows client point (ScrollPos().x, ScrollPos().y).
     // The pointer shape over window point (x, y).
-    TCursor CursorAt(int x, int y) const;
+    TCursor PointerShapeAt(int x, int y) const;
 
     // Pointer input. `doubleClick` marks the second press of a double-click.
     void MouseDown(TMouseButton button, int x, int y, bool doubleClick = false);

@@ -42,5 +42,5 @@ void TFormWindow::KeyReleased(int key, TShiftState shift) {
 
 void TFormWindow::ShapePointerAt(TPoint at) {
     lastPointer_ = at;
-    ShowPointer(form_.CursorAt(scale_.ToGame(at.x), scale_.ToGame(at.y)));
+    ShowPointer(form_.PointerShapeAt(scale_.ToGame(at.x), scale_.ToGame(at.y)));
 }

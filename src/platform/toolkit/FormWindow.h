@@ -88,8 +88,8 @@ class TFormWindow {
     // Where the pointer rests over the client area, in device pixels, if it
     // does: by default where the door last had it.
     virtual std::optional<TPoint> RestingPointer() const { return lastPointer_; }
-    // Gives the pointer over this window `cursor`'s shape.
-    virtual void ShowPointer(TCursor /*cursor*/) {}
+    // Gives the pointer over this window the shape `shape`.
+    virtual void ShowPointer(TCursor /*shape*/) {}
 
     // What a backend needs to show game pixels on its screen's device pixels.
     void SetScale(int n) { scale_.SetFactor(n); }

@@ -162,8 +162,8 @@ void WebWindow::Put(const TRect& r) {
     passerive_page_put(index_, rgba_.data(), r.left, r.top, r.width, r.height);
 }
 
-void WebWindow::ShowPointer(TCursor cursor) {
-    const bool hand = cursor == TCursor::crHandPoint;
+void WebWindow::ShowPointer(TCursor shape) {
+    const bool hand = shape == TCursor::crHandPoint;
     if (hand == hand_) return;
     hand_ = hand;
     passerive_page_cursor(index_, Flag(hand));

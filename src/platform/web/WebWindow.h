@@ -49,7 +49,7 @@ class WebWindow : public TFormWindow {
   protected:
     Surface& PaintTarget() override;
     void Upload(const TRegion& changed) override;
-    void ShowPointer(TCursor cursor) override;
+    void ShowPointer(TCursor shape) override;
 
   private:
     void Put(const TRect& r);
