@@ -23,7 +23,7 @@ const TGIFImage& Animation() {
 // Steps round the loop as the player does: 0, 1, ..., 12, 0, ...
 void BM_AnimationStep(benchmark::State& state) {
     const TGIFImage& image = Animation();
-    TGIFComposer composer(image);
+    GifComposer composer(image);
     Surface window(758, 501, clSilver);
     int k = 0;
     for (auto _ : state) {
@@ -52,7 +52,7 @@ void BM_FindChanges(benchmark::State& state) {
     for (auto _ : state) {
         TGIFImage image;
         ReadStoredGIFImage(image, art::SolutionAnimationData());
-        benchmark::DoNotOptimize(TGIFComposer(image).ChangedBoxes(0).size());
+        benchmark::DoNotOptimize(GifComposer(image).ChangedBoxes(0).size());
     }
 }
 BENCHMARK(BM_FindChanges)->Unit(benchmark::kMillisecond);

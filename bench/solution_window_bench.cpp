@@ -15,11 +15,11 @@
 namespace {
 
 void BM_SolutionWindowStep(benchmark::State& state) {
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     TApplication app(desktop, "passerive");
     CreatePasseriveForms(app);
     Form3->Show();
-    THeadlessWindow& window = *desktop.windows.at(2);
+    HeadlessWindow& window = *desktop.windows.at(2);
     window.Present();
     for (auto _ : state) {
         desktop.RunUntil(app, *app.NextDueMs());

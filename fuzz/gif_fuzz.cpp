@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::runtime_error&) {
         return 0; // refusing malformed data with a reason is the expected outcome
     }
-    TGIFComposer composer(image);
+    GifComposer composer(image);
     for (int k = 0; k < image.FrameCount(); ++k)
         composer.FramePicture(k);
     if (image.FrameCount() > 0) composer.FramePicture(0);

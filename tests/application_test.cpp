@@ -62,14 +62,14 @@ class GameDesktop : public ::testing::Test {
   protected:
     GameDesktop() : app(desktop, "/usr/games/passerive") { CreatePasseriveForms(app); }
 
-    THeadlessWindow& Window(int i) { return *desktop.windows.at(i); }
+    HeadlessWindow& Window(int i) { return *desktop.windows.at(i); }
     // Runs the loop over the scripted events and a final close request.
     int RunThenClose() {
         desktop.Post([this] { Window(0).CloseRequested(); });
-        return app.Run();
+        return desktop.Run(app);
     }
 
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     TApplication app;
 };
 
@@ -90,7 +90,7 @@ TEST_F(GameDesktop, StartsWithTheMainWindowAloneShownActiveAtItsPlace) {
 }
 
 TEST(GameStartUp, CreatesTheWindowsInOrderAndEndsCleanly) {
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     desktop.Post([&] {
         ASSERT_NE(Application, nullptr);
         EXPECT_EQ(Application->Title(), "Passerive");
@@ -213,7 +213,7 @@ TEST_F(GameDesktop, PresentsOnlyWhatChanged) {
 }
 
 TEST(ApplicationEnd, DestroysTheFormsInReverseOrderAndClearsTheirReferences) {
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     RecordingForm::destroyed.clear();
     RecordingForm *a = nullptr, *b = nullptr, *c = nullptr;
     {
@@ -227,7 +227,7 @@ TEST(ApplicationEnd, DestroysTheFormsInReverseOrderAndClearsTheirReferences) {
             desktop.windows[0]->CloseRequested();
         });
         desktop.Post([] { ADD_FAILURE() << "the loop goes on after the main window closed"; });
-        EXPECT_EQ(app.Run(), 0);
+        EXPECT_EQ(desktop.Run(app), 0);
         EXPECT_EQ(RecordingForm::destroyed, (std::vector<std::string>{"third", "second", "first"}));
     }
     EXPECT_EQ(a, nullptr);
@@ -237,7 +237,7 @@ TEST(ApplicationEnd, DestroysTheFormsInReverseOrderAndClearsTheirReferences) {
 
 TEST(ApplicationErrors, AnErrorInAHandlerIsReportedAndTheLoopGoesOn) {
     for (bool boxesWork : {true, false}) {
-        THeadlessDesktop desktop;
+        HeadlessDesktop desktop;
         desktop.boxesWork = boxesWork;
         TApplication app(desktop, "passerive");
         TForm* form = nullptr;
@@ -247,7 +247,7 @@ TEST(ApplicationErrors, AnErrorInAHandlerIsReportedAndTheLoopGoesOn) {
         app.Timers().Schedule(50, [] { throw std::runtime_error("minuterie"); });
         desktop.Post([&] { after = true; });
         testing::internal::CaptureStderr();
-        app.Run();
+        desktop.Run(app);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(after);
         const std::vector<std::string> expected{"Passerive: Le bateau a coul\xE9",
@@ -262,7 +262,7 @@ TEST(ApplicationErrors, AnErrorInAHandlerIsReportedAndTheLoopGoesOn) {
 }
 
 TEST(ApplicationLoop, SleepsUntilTheEarliestTimerAndRunsIt) {
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     TApplication app(desktop, "passerive");
     TForm* form = nullptr;
     app.CreateForm(form);
@@ -272,7 +272,7 @@ TEST(ApplicationLoop, SleepsUntilTheEarliestTimerAndRunsIt) {
         app.Timers().Schedule(3000, [&] { ranAt.push_back(desktop.Clock().NowMs()); });
     });
     app.Timers().Schedule(2000, [&] { ranAt.push_back(desktop.Clock().NowMs()); });
-    app.Run(); // the script is over once no timer is left
+    desktop.Run(app); // the script is over once no timer is left
     EXPECT_EQ(ranAt, (std::vector<std::int64_t>{1000, 2000, 3000}));
 }
 

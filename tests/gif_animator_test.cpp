@@ -83,7 +83,7 @@ class Animator : public ::testing::Test {
         return *created;
     }
 
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     TForm* created = nullptr;
     TApplication app{desktop, "passerive"};
     TForm& form = CreateBareForm();

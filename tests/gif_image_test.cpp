@@ -1,5 +1,5 @@
 // Reading GIF streams and stored Image.Data blocks into TGIFImage, composing
-// frame pictures with TGIFComposer, and refusing malformed input.
+// frame pictures with GifComposer, and refusing malformed input.
 #include "platform/drawing/Surface.h"
 #include "platform/pictures/GifComposer.h"
 #include "platform/pictures/GifImage.h"
@@ -145,7 +145,7 @@ TEST(GifImage, ReadsScreenColourTableFramesAndDelays) {
     EXPECT_EQ(image.Frame(0).transparentIndex, -1);
     EXPECT_EQ(image.Frame(2).transparentIndex, 3);
     EXPECT_THROW(image.Frame(3), std::out_of_range);
-    EXPECT_THROW(TGIFComposer(image).FramePicture(-1), std::out_of_range);
+    EXPECT_THROW(GifComposer(image).FramePicture(-1), std::out_of_range);
 }
 
 // The cache of the last composed picture must give the same pictures whatever
@@ -153,7 +153,7 @@ TEST(GifImage, ReadsScreenColourTableFramesAndDelays) {
 TEST(GifImage, ComposesEachFrameOverTheOnesBeforeInAnyOrderOfRequests) {
     TGIFImage image;
     image.LoadFromStream(Encode(4, 3, Four, ThreeFrames()));
-    TGIFComposer composer(image);
+    GifComposer composer(image);
     for (const std::vector<int>& order :
          {std::vector<int>{0, 1, 2}, {2, 1, 0}, {2, 2, 0, 2}, {1, 0, 2, 1}, {0, 2, 0, 1}}) {
         for (int k : order)
@@ -168,7 +168,7 @@ TEST(GifImage, PlayersOfOneImageComposeEachTheirOwnFrames) {
     TGIFImage image;
     image.LoadFromStream(Encode(4, 3, Four, ThreeFrames()));
     const TGIFImage& shared = image;
-    TGIFComposer first(shared), second(shared);
+    GifComposer first(shared), second(shared);
     for (int turn = 0; turn < 7; ++turn) {
         const int k = turn % 3, next = (turn + 1) % 3;
         first.ChangedBoxes(k);
@@ -185,7 +185,7 @@ TEST(GifImage, StepsFromAFullScreenFrameWithoutTheFramesBefore) {
     frames.push_back(F({3, 0, 1, 1}, 0, -1, {1}));
     TGIFImage image;
     image.LoadFromStream(Encode(4, 3, Four, frames));
-    TGIFComposer composer(image);
+    GifComposer composer(image);
     EXPECT_EQ(composer.FramePicture(4), Picture({"gggr", "gggg", "gggg"}));
     EXPECT_EQ(composer.FramePicture(1), ThreePictures()[1]);
     EXPECT_EQ(composer.FramePicture(4), Picture({"gggr", "gggg", "gggg"}));
@@ -194,7 +194,7 @@ TEST(GifImage, StepsFromAFullScreenFrameWithoutTheFramesBefore) {
 TEST(GifImage, UncoveredPixelsShowTheBackgroundColour) {
     TGIFImage image;
     image.LoadFromStream(Encode(3, 2, Four, {F({1, 0, 2, 1}, 0, -1, {1, 1})}, 2));
-    EXPECT_EQ(TGIFComposer(image).FramePicture(0), Picture({"grr", "ggg"}));
+    EXPECT_EQ(GifComposer(image).FramePicture(0), Picture({"grr", "ggg"}));
 }
 
 TEST(GifImage, ReadsInterlacedFramesInDisplayOrderWithTheirLocalTable) {
@@ -205,7 +205,7 @@ TEST(GifImage, ReadsInterlacedFramesInDisplayOrderWithTheirLocalTable) {
     const std::vector<TColor> local = {clYellow, clAqua, clFuchsia, clWhite};
     TGIFImage image;
     image.LoadFromStream(Encode(2, 9, Four, {F({0, 0, 2, 9}, 0, -1, indices, true, local)}));
-    TGIFComposer composer(image);
+    GifComposer composer(image);
     const auto& picture = composer.FramePicture(0);
     for (int y = 0; y < 9; ++y)
         EXPECT_EQ(picture[static_cast<std::size_t>(y) * 2], local[y % 4]) << "row " << y;
@@ -215,7 +215,7 @@ TEST(GifImage, DrawsAComposedFrameOntoASurface) {
     TGIFImage image;
     image.LoadFromStream(Encode(4, 3, Four, ThreeFrames()));
     Surface s(6, 5, clWhite);
-    TGIFComposer(image).DrawFrame(s, 1, 2, 2);
+    GifComposer(image).DrawFrame(s, 1, 2, 2);
     EXPECT_EQ(s.Pixel(0, 2), clWhite);
     EXPECT_EQ(s.Pixel(2, 3), clRed);
     EXPECT_EQ(s.Pixel(1, 4), clLime);
@@ -280,7 +280,7 @@ TEST(GifImage, ReadsBothVersionsOfTheSignature) {
         std::memcpy(b.data(), signature, 6);
         TGIFImage image;
         image.LoadFromStream(b);
-        EXPECT_EQ(TGIFComposer(image).FramePicture(2), ThreePictures()[2]) << signature;
+        EXPECT_EQ(GifComposer(image).FramePicture(2), ThreePictures()[2]) << signature;
     }
 }
 
@@ -303,7 +303,7 @@ TEST(GifImage, DecodesAtFirstUseWhenAskedTo) {
     EXPECT_FALSE(image.Decoded());
     ASSERT_EQ(image.FrameCount(), 3);
     EXPECT_EQ(image.Delay(1), 50);
-    TGIFComposer composer(image); // a player made ready decodes nothing yet
+    GifComposer composer(image); // a player made ready decodes nothing yet
     EXPECT_FALSE(image.Decoded());
     for (int k : {2, 0, 1})
         EXPECT_EQ(composer.FramePicture(k), ThreePictures()[static_cast<std::size_t>(k)]) << k;
@@ -314,7 +314,7 @@ TEST(GifImage, DecodesAtFirstUseWhenAskedTo) {
     image.LoadFromStream(beyond, TGIFDecoding::AtFirstUse);
     EXPECT_EQ(image.FrameCount(), 1);
     try {
-        TGIFComposer(image).FramePicture(0);
+        GifComposer(image).FramePicture(0);
         ADD_FAILURE() << "an index beyond the table was drawn";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("beyond its table"), std::string::npos) << e.what();
@@ -330,7 +330,7 @@ TEST(GifImage, FindsWhatEachStepChanges) {
     const Bytes three = Encode(4, 3, Four, ThreeFrames());
     TGIFImage image;
     image.LoadFromStream(three, TGIFDecoding::AtFirstUse);
-    TGIFComposer threeSteps(image);
+    GifComposer threeSteps(image);
     EXPECT_EQ(threeSteps.ChangedBoxes(1), (std::vector<TRect>{{1, 1, 2, 2}}));
     EXPECT_EQ(threeSteps.ChangedBoxes(2), (std::vector<TRect>{{0, 2, 3, 1}}));
     EXPECT_EQ(threeSteps.ChangedBoxes(0), (std::vector<TRect>{{0, 1, 3, 2}}));
@@ -338,11 +338,11 @@ TEST(GifImage, FindsWhatEachStepChanges) {
 
     image.LoadFromStream(
         Encode(2, 1, Four, {F({0, 0, 1, 1}, 0, -1, {0}), F({1, 0, 1, 1}, 0, -1, {0})}));
-    TGIFComposer sameColour(image);
+    GifComposer sameColour(image);
     EXPECT_EQ(sameColour.ChangedBoxes(1), (std::vector<TRect>{{1, 0, 1, 1}}));
     EXPECT_EQ(sameColour.ChangedBoxes(0), (std::vector<TRect>{{1, 0, 1, 1}}));
     image.LoadFromStream(Encode(2, 1, Four, {F({0, 0, 2, 1}, 0, -1, {1, 2})}));
-    EXPECT_TRUE(TGIFComposer(image).ChangedBoxes(0).empty());
+    EXPECT_TRUE(GifComposer(image).ChangedBoxes(0).empty());
 }
 
 // Random frames over a larger screen, some with a transparent colour: once the
@@ -372,13 +372,13 @@ TEST(GifImage, StepsThroughTheChangedBoxesToTheSamePictures) {
         const Bytes gif = Encode(w, h, Four, frames, 1);
         TGIFImage image;
         image.LoadFromStream(gif);
-        TGIFComposer stepped(image);
+        GifComposer stepped(image);
         std::vector<std::uint32_t> before = stepped.FramePicture(7);
         for (int turn = 0; turn < 2 * 8; ++turn) {
             const int k = turn % 8;
             const std::vector<TRect>& boxes = stepped.ChangedBoxes(k);
             const std::vector<std::uint32_t>& picture = stepped.FramePicture(k);
-            ASSERT_EQ(picture, TGIFComposer(image).FramePicture(k))
+            ASSERT_EQ(picture, GifComposer(image).FramePicture(k))
                 << "frame " << k << ", own tables " << ownTables;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
@@ -397,7 +397,7 @@ TEST(GifImage, ReadsAStoredBlock) {
     TGIFImage image;
     ReadStoredGIFImage(image, StoredBlock(Encode(4, 3, Four, ThreeFrames())));
     ASSERT_EQ(image.FrameCount(), 3);
-    EXPECT_EQ(TGIFComposer(image).FramePicture(2), ThreePictures()[2]);
+    EXPECT_EQ(GifComposer(image).FramePicture(2), ThreePictures()[2]);
 
     ReadStoredGIFImage(image, StoredBlock({}));
     EXPECT_EQ(image.FrameCount(), 0);
@@ -487,7 +487,7 @@ TEST(GifImage, SurvivesRandomDamage) {
             continue;
         }
         ++accepted;
-        TGIFComposer composer(image);
+        GifComposer composer(image);
         for (int k = image.FrameCount() - 1; k >= 0; --k)
             ASSERT_EQ(composer.FramePicture(k).size(),
                       static_cast<std::size_t>(image.ScreenWidth()) * image.ScreenHeight());

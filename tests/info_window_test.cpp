@@ -17,21 +17,22 @@ namespace {
 
 class InfoWindow : public ::testing::Test {
   protected:
-    static void click(TForm& f, TControl& c) {
-        const TRect& r = c.BoundsRect();
-        f.MouseDown(TMouseButton::mbLeft, r.left + r.width / 2, r.top + r.height / 2);
-        f.MouseUp(TMouseButton::mbLeft, r.left + r.width / 2, r.top + r.height / 2);
+    // A click on `c` through the door of its form's window.
+    void click(TForm& f, TControl& c) {
+        for (HeadlessWindow* w : desktop.windows)
+            if (&w->Form() == &f) ClickThrough(*w, c);
     }
 
-    // The program's three windows, made as the program makes them.
-    static TForm1& CreateForms(TApplication& app) {
+    // The program's three windows, made as the program makes them; the main
+    // window's is returned.
+    static HeadlessWindow& CreateForms(TApplication& app, HeadlessDesktop& desktop) {
         CreatePasseriveForms(app);
-        return *Form1;
+        return *desktop.windows.front();
     }
 
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     TApplication app{desktop, "passerive"};
-    Board board{CreateForms(app)};
+    Board board{CreateForms(app, desktop)};
     TForm2& info = *Form2;
     TForm3& solution = *Form3;
 };

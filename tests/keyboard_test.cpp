@@ -37,8 +37,8 @@ TEST(Keyboard, KeysThatPressTheReplayButtonAndKeysThatDoNot) {
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         MidGame b;
-        b.Form().KeyDown(c.key, c.shift);
-        if (c.releaseToo) b.Form().KeyUp(c.key, c.shift);
+        b.Window().KeyPressed(c.key, c.shift);
+        if (c.releaseToo) b.Window().KeyReleased(c.key, c.shift);
         EXPECT_EQ(b.replayed(), c.presses);
         EXPECT_EQ(b.Form().ActiveControl(), b.Form().Button1);
     }
@@ -52,12 +52,12 @@ TEST(Keyboard, EachPressRunsTheReplayOnceAtAnyPointOfAGame) {
         b.Play(clicks);
         int presses = 0;
         b.Form().Button1->OnClick = [&](TObject*) { ++presses; };
-        b.Form().KeyDown(vkReturn, {});
-        b.Form().KeyDown(vkSpace, {});
-        b.Form().KeyDown(vkSpace, {}); // auto-repeat while held
-        b.Form().KeyUp(vkSpace, {});
-        b.Form().KeyUp(vkSpace, {}); // a stray release presses nothing
-        b.Form().KeyDown('R', {.alt = true});
+        b.Window().KeyPressed(vkReturn, {});
+        b.Window().KeyPressed(vkSpace, {});
+        b.Window().KeyPressed(vkSpace, {}); // auto-repeat while held
+        b.Window().KeyReleased(vkSpace, {});
+        b.Window().KeyReleased(vkSpace, {}); // a stray release presses nothing
+        b.Window().KeyPressed('R', {.alt = true});
         EXPECT_EQ(presses, 3);
     }
 }
@@ -72,7 +72,7 @@ TEST(Keyboard, TheButtonTakesTheFocusOnActivationAndKeepsIt) {
     b.ClickAt(400, 450); // bare window
     b.ClickAt(50, 500);  // the bank
     b.Click("Label6");
-    f.KeyDown(vkTab, {});
+    b.Window().KeyPressed(vkTab, {});
     EXPECT_EQ(f.ActiveControl(), f.Button1);
     f.Deactivate();
     f.Activate();
@@ -81,11 +81,11 @@ TEST(Keyboard, TheButtonTakesTheFocusOnActivationAndKeepsIt) {
 
 TEST(Keyboard, LosingTheActivationLetsAHeldSpaceGoWithoutAPress) {
     MidGame b;
-    b.Form().KeyDown(vkSpace, {});
+    b.Window().KeyPressed(vkSpace, {});
     EXPECT_TRUE(b.Form().Button1->Down());
     b.Form().Deactivate();
     b.Form().Activate();
-    b.Form().KeyUp(vkSpace, {});
+    b.Window().KeyReleased(vkSpace, {});
     EXPECT_FALSE(b.replayed());
 }
 
@@ -96,18 +96,18 @@ TEST(Button, LooksDownWhileHeldByTheMouseOverItOrTheSpaceBar) {
     TButton& button = *f.Button1;
     const auto innerCorner = [&] { return RenderForm(f).Pixel(9, 9); };
     EXPECT_EQ(innerCorner(), clBtnHighlight);
-    f.MouseDown(TMouseButton::mbLeft, 20, 20);
+    b.Window().PointerPressed(TMouseButton::mbLeft, {20, 20});
     EXPECT_TRUE(button.Down());
     EXPECT_EQ(innerCorner(), clBtnShadow);
-    f.MouseMove(200, 200);
+    b.Window().PointerMoved({200, 200});
     EXPECT_FALSE(button.Down());
-    f.MouseMove(21, 21);
+    b.Window().PointerMoved({21, 21});
     EXPECT_TRUE(button.Down());
-    f.MouseUp(TMouseButton::mbLeft, 21, 21);
+    b.Window().PointerReleased(TMouseButton::mbLeft, {21, 21});
     EXPECT_FALSE(button.Down());
-    f.KeyDown(vkSpace, {});
+    b.Window().KeyPressed(vkSpace, {});
     EXPECT_EQ(innerCorner(), clBtnShadow);
-    f.KeyUp(vkSpace, {});
+    b.Window().KeyReleased(vkSpace, {});
     EXPECT_EQ(innerCorner(), clBtnHighlight);
 }
 

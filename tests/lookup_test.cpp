@@ -62,12 +62,12 @@ TEST(ClickDelivery, ADisabledPictureTakesNoClick) {
 TEST(ClickDelivery, ADoubleClickMakesOneMove) {
     Board b;
     TForm1& f = b.Form();
-    f.MouseDown(TMouseButton::mbLeft, 50, 390);
-    f.MouseUp(TMouseButton::mbLeft, 50, 390);
+    b.Window().PointerPressed(TMouseButton::mbLeft, {50, 390});
+    b.Window().PointerReleased(TMouseButton::mbLeft, {50, 390});
     // The second press lands on the goat in the boat: a double-click, no click.
     const TRect r = f.chevrepd->BoundsRect();
-    f.MouseDown(TMouseButton::mbLeft, r.left + 10, r.top + 10, true);
-    f.MouseUp(TMouseButton::mbLeft, r.left + 10, r.top + 10);
+    b.Window().PointerPressed(TMouseButton::mbLeft, {r.left + 10, r.top + 10}, true);
+    b.Window().PointerReleased(TMouseButton::mbLeft, {r.left + 10, r.top + 10});
     EXPECT_TRUE(f.chevrepd->Visible());
     EXPECT_EQ(placesD, 1);
 }
@@ -75,14 +75,14 @@ TEST(ClickDelivery, ADoubleClickMakesOneMove) {
 TEST(ClickDelivery, NeedsPressAndReleaseOnTheSameElement) {
     Board b;
     TForm1& f = b.Form();
-    f.MouseDown(TMouseButton::mbLeft, 50, 390); // on the goat
-    f.MouseUp(TMouseButton::mbLeft, 50, 310);   // released on the wolf
+    b.Window().PointerPressed(TMouseButton::mbLeft, {50, 390});  // on the goat
+    b.Window().PointerReleased(TMouseButton::mbLeft, {50, 310}); // released on the wolf
     EXPECT_TRUE(f.chevred->Visible() && f.loupd->Visible());
-    f.MouseDown(TMouseButton::mbRight, 50, 390);
-    f.MouseUp(TMouseButton::mbRight, 50, 390);
+    b.Window().PointerPressed(TMouseButton::mbRight, {50, 390});
+    b.Window().PointerReleased(TMouseButton::mbRight, {50, 390});
     EXPECT_TRUE(f.chevred->Visible());
-    f.MouseDown(TMouseButton::mbLeft, 400, 20); // the bare river
-    f.MouseUp(TMouseButton::mbLeft, 50, 390);
+    b.Window().PointerPressed(TMouseButton::mbLeft, {400, 20}); // the bare river
+    b.Window().PointerReleased(TMouseButton::mbLeft, {50, 390});
     EXPECT_TRUE(f.chevred->Visible());
 }
 

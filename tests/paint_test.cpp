@@ -123,8 +123,8 @@ TEST(Paint, RepaintingWhatChangedGivesTheSameAsAFullPaint) {
         steps.push_back([&b, name] { b.Click(name); });
     steps.push_back([&b] { b.Form().Label6->SetCaption("12345"); });
     steps.push_back([&b] { b.Form().Label6->SetCaption("1"); }); // shorter: old text repainted
-    steps.push_back([&b] { b.Form().KeyDown(vkSpace, {}); });
-    steps.push_back([&b] { b.Form().KeyUp(vkSpace, {}); });
+    steps.push_back([&b] { b.Window().KeyPressed(vkSpace, {}); });
+    steps.push_back([&b] { b.Window().KeyReleased(vkSpace, {}); });
     steps.push_back([&b] { b.Click("Image1"); });
     steps.push_back([&b] { b.Form().Deactivate(); });
     ExpectIncrementalRepaintsMatch(b, steps);
@@ -137,9 +137,9 @@ TEST(Paint, RepaintingWhatChangedMatchesInAScrolledWindowToo) {
     std::vector<std::function<void()>> steps = {
         [&b] { b.Form().ScrollTo(0, 300); },
         [&b] { b.ClickAt(19 + 10, 442 - 300 + 10); }, // choud into the boat
-        [&b] { b.Form().MouseWheel(-2); },
+        [&b] { b.Window().WheelTurned(-2); },
         [&b] { b.Form().ScrollTo(100, 0); },
-        [&b] { b.Form().KeyDown('R', {}); },
+        [&b] { b.Window().KeyPressed('R', {}); },
         [&b] { b.Form().SetWindowSize(500, 600); },
     };
     ExpectIncrementalRepaintsMatch(b, steps);

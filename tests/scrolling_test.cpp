@@ -55,8 +55,8 @@ TEST(Scrolling, ArrowsTrackThumbAndWheelMoveTheView) {
     TForm1& f = b.Form();
     f.SetWindowSize(400, 300); // view 384 x 284, both bars
     const auto press = [&](int x, int y) {
-        f.MouseDown(TMouseButton::mbLeft, x, y);
-        f.MouseUp(TMouseButton::mbLeft, x, y);
+        b.Window().PointerPressed(TMouseButton::mbLeft, {x, y});
+        b.Window().PointerReleased(TMouseButton::mbLeft, {x, y});
     };
     press(392, 275); // down arrow of the vertical bar
     EXPECT_EQ(f.ScrollPos(), (TPoint{0, 8}));
@@ -67,22 +67,23 @@ TEST(Scrolling, ArrowsTrackThumbAndWheelMoveTheView) {
     EXPECT_EQ(f.ScrollPos(), (TPoint{0, 245})); // a page of 284, clamped at 529 - 284
     press(375, 292);                            // right arrow of the horizontal bar
     EXPECT_EQ(f.ScrollPos(), (TPoint{8, 245}));
-    f.MouseWheel(1); // away from the player: up three lines
+    b.Window().WheelTurned(1); // away from the player: up three lines
     EXPECT_EQ(f.ScrollPos(), (TPoint{8, 221}));
 
     // Dragging the thumb of the horizontal bar to the far right, past the end.
     const TScrollBar& bar = f.HorzScrollBar();
     ASSERT_GT(bar.MaxPosition(), 0);
     f.ScrollTo(0, 0);
-    f.MouseDown(TMouseButton::mbLeft, 20, 292); // on the thumb at the left end of the track
-    f.MouseMove(80, 292);
+    b.Window().PointerPressed(TMouseButton::mbLeft,
+                              {20, 292}); // on the thumb at the left end of the track
+    b.Window().PointerMoved({80, 292});
     const int midway = f.ScrollPos().x;
     EXPECT_GT(midway, 0);
     EXPECT_LT(midway, bar.MaxPosition());
-    f.MouseMove(1000, 250); // the pointer may leave the bar while dragging
-    f.MouseUp(TMouseButton::mbLeft, 1000, 250);
+    b.Window().PointerMoved({1000, 250}); // the pointer may leave the bar while dragging
+    b.Window().PointerReleased(TMouseButton::mbLeft, {1000, 250});
     EXPECT_EQ(f.ScrollPos().x, bar.MaxPosition());
-    f.MouseMove(20, 292); // released: moving no longer drags
+    b.Window().PointerMoved({20, 292}); // released: moving no longer drags
     EXPECT_EQ(f.ScrollPos().x, bar.MaxPosition());
 }
 
@@ -122,8 +123,8 @@ TEST(Scrolling, ThePressOnAScrollBarIsNoClickOnWhatLiesBeneathIt) {
     b.ClickAt(750, 100);
     EXPECT_EQ(nbVoyages, 0);
     // A press begun on a picture and released over a bar is no click either.
-    f.MouseDown(TMouseButton::mbLeft, 50, 442 + 20 - 400);
-    f.MouseUp(TMouseButton::mbLeft, 750, 442 + 20 - 400);
+    b.Window().PointerPressed(TMouseButton::mbLeft, {50, 442 + 20 - 400});
+    b.Window().PointerReleased(TMouseButton::mbLeft, {750, 442 + 20 - 400});
     EXPECT_TRUE(b.Visible("choud"));
 }
 
@@ -155,7 +156,7 @@ class FarSquareForm : public TForm {
 };
 
 TEST(Scrolling, BarsThatATimerBringsUpArePaintedOnTheScreen) {
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     TApplication app(desktop, "passerive");
     FarSquareForm* form = nullptr;
     app.CreateForm(form);
@@ -168,7 +169,7 @@ TEST(Scrolling, BarsThatATimerBringsUpArePaintedOnTheScreen) {
         EXPECT_EQ(screen.Pixels(), RenderForm(*form).Pixels()) << "the bar was never painted";
         checked = true;
     });
-    app.Run();
+    desktop.Run(app);
     EXPECT_TRUE(checked);
 }
 

@@ -46,7 +46,7 @@ const TGIFImage& Image() {
 // The composed picture of frame k, from one player's composer; valid until the
 // next call.
 const std::vector<std::uint32_t>& FramePicture(int k) {
-    static TGIFComposer composer(Image());
+    static GifComposer composer(Image());
     return composer.FramePicture(k);
 }
 

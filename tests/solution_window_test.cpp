@@ -46,7 +46,7 @@ class SolutionWindow : public ::testing::Test {
         return *Form3;
     }
 
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     TForm* mainForm = nullptr;
     TApplication app{desktop, "passerive"};
     TForm3& form = CreateForms();
@@ -130,8 +130,7 @@ TEST_F(SolutionWindow, AClickOnTheAnimationDoesNothing) {
     form.Show();
     desktop.RunUntil(app, 1500);
     const TRect r = animator().BoundsRect();
-    form.MouseDown(TMouseButton::mbLeft, r.left + 400, r.top + 300);
-    form.MouseUp(TMouseButton::mbLeft, r.left + 400, r.top + 300);
+    desktop.windows.at(1)->ClickAt({r.left + 400, r.top + 300});
     EXPECT_TRUE(form.Visible());
     EXPECT_TRUE(animator().Animate());
     EXPECT_EQ(animator().FrameIndex(), 1);
@@ -147,7 +146,7 @@ TEST_F(SolutionWindow, EveryStepShowsTheComposedFrameUnderTheHeadingAndTheIcon) 
     form.ClearDirty();
     const TGIFImage& gif = animator().Image();
     ASSERT_EQ(gif.FrameCount(), 13);
-    TGIFComposer expected(gif); // a player of its own, to hold the window to
+    GifComposer expected(gif); // a player of its own, to hold the window to
     Surface icon(32, 32, clBtnFace);
     if (const TGraphic* g = form.Image1->Picture().Graphic()) g->Draw(icon, 0, 0);
     const TRect heading = form.Label1->BoundsRect();
@@ -184,7 +183,7 @@ TEST_F(SolutionWindow, EveryStepShowsTheComposedFrameUnderTheHeadingAndTheIcon) 
 // In the program: the information window's button opens the solution window,
 // which plays on the application's timers, and ending the program stops them.
 TEST(SolutionWindowInTheProgram, PlaysOnTheApplicationsClockUntilTheProgramEnds) {
-    THeadlessDesktop desktop;
+    HeadlessDesktop desktop;
     TApplication app(desktop, "passerive");
     CreatePasseriveForms(app);
     desktop.Post([] {
@@ -196,7 +195,7 @@ TEST(SolutionWindowInTheProgram, PlaysOnTheApplicationsClockUntilTheProgramEnds)
         frameAt5500 = Form3->RxGIFAnimator1->FrameIndex();
         desktop.windows[0]->CloseRequested();
     });
-    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(desktop.Run(app), 0);
     EXPECT_EQ(frameAt5500, 5);
     EXPECT_FALSE(app.Timers().NextDueMs().has_value());
 }

@@ -24,7 +24,7 @@ TEST(WindowScale, ShowsEachGamePixelAsABlockAndRepaintsOnlyTheChangedBlocks) {
         constexpr std::uint32_t Guard = 0xDEADBEEF;
         std::vector<std::uint32_t> buffer(static_cast<std::size_t>(stride) * dh + 1, Guard);
         Surface device(buffer.data(), dw, dh, stride);
-        TWindowScale scale;
+        WindowScale scale;
         scale.SetFactor(n);
         form.InvalidateAll();
         EXPECT_EQ(scale.Repaint(form, device).Bounds(), device.Bounds());
@@ -55,7 +55,7 @@ TEST(WindowScale, MapsDevicePixelsToTheGamePixelsTheyLieIn) {
                           Case{2, 1514, 757, 757}, Case{2, 1515, 757, 758}, Case{2, -1, -1, 0},
                           Case{2, -2, -1, 0}, Case{2, -3, -2, 0}, Case{3, 8, 2, 3}}) {
         SCOPED_TRACE(testing::Message() << c.n << " " << c.device);
-        TWindowScale scale;
+        WindowScale scale;
         scale.SetFactor(c.n);
         EXPECT_EQ(scale.ToGame(c.device), c.game);
         if (c.device >= 0) {

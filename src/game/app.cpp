@@ -12,10 +12,10 @@
 #include <cstdio>
 #include <exception>
 
-int RunPasserive(IDesktop& desktop, std::string_view programPath) {
+int RunPasserive(IWaitingDesktop& desktop, std::string_view programPath) {
     TApplication app(desktop, programPath);
     CreatePasseriveForms(app);
-    return app.Run();
+    return desktop.Run(app);
 }
 
 void CreatePasseriveForms(TApplication& app) {

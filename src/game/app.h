@@ -2,14 +2,14 @@
 // their order, then the event loop until the main window is closed.
 #pragma once
 #include "platform/toolkit/Application.h"
-#include "platform/toolkit/Desktop.h"
 #include "platform/toolkit/IconImage.h"
+#include "platform/toolkit/WaitingDesktop.h"
 
 #include <string_view>
 
 // Runs the game on `desktop`; `programPath` names the program file, from which
 // the application takes its title. Returns the exit code.
-int RunPasserive(IDesktop& desktop, std::string_view programPath);
+int RunPasserive(IWaitingDesktop& desktop, std::string_view programPath);
 
 // Creates the three windows in the order the program starts them: Form1, which
 // thereby becomes the main window, then Form2 and Form3, hidden.

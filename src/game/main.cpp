@@ -21,7 +21,7 @@ void ReportDisplayLost(const char* reason) {
 } // namespace
 
 int main(int /*argc*/, char** argv) {
-    std::unique_ptr<IDesktop> desktop;
+    std::unique_ptr<IWaitingDesktop> desktop;
     SetDisplayLostReport(ReportDisplayLost);
     try {
         // The id that the menu entry installed with the program names.

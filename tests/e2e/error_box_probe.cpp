@@ -82,7 +82,7 @@ int main(int /*argc*/, char** argv) {
         auto desktop = CreateSdlDesktop({});
         TApplication app(*desktop, argv[0]);
         app.CreateForm(Probe);
-        return app.Run();
+        return desktop->Run(app);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error_box_probe: %s\n", e.what());
         return 1;

@@ -5,11 +5,35 @@
 
 #include <stdexcept>
 
-Board::Board() : owned_(std::make_unique<TForm1>(nullptr)), form_(owned_.get()) {
+namespace {
+
+// What the player does to a window with no application behind it goes nowhere.
+class NoHost : public IWindowHost {
+  public:
+    void CloseRequested(TFormWindow&) override {}
+    void WindowActivated(TFormWindow&) override {}
+    void WindowDeactivated(TFormWindow&) override {}
+    void WindowMinimised(TFormWindow&) override {}
+    void WindowRestored(TFormWindow&) override {}
+};
+
+} // namespace
+
+void ClickThrough(TFormWindow& window, const TControl& control) {
+    const TRect& r = control.BoundsRect();
+    window.ClickAt({r.left + r.width / 2, r.top + r.height / 2});
+}
+
+Board::Board()
+    : desktop_(std::make_unique<HeadlessDesktop>()), host_(std::make_unique<NoHost>()),
+      owned_(std::make_unique<TForm1>(nullptr)),
+      ownWindow_(desktop_->CreateWindow(*host_, *owned_)), form_(owned_.get()),
+      window_(desktop_->windows.front()) {
     Form1 = form_;
 }
 
-Board::Board(TForm1& form) : form_(&form) {
+Board::Board(HeadlessWindow& window)
+    : form_(&dynamic_cast<TForm1&>(window.Form())), window_(&window) {
 }
 
 Board::~Board() {
@@ -23,13 +47,11 @@ TControl& Board::At(const std::string& name) const {
 }
 
 void Board::ClickAt(int x, int y) {
-    form_->MouseDown(TMouseButton::mbLeft, x, y);
-    form_->MouseUp(TMouseButton::mbLeft, x, y);
+    window_->ClickAt({x, y});
 }
 
 void Board::Click(const TControl& control) {
-    const TRect& r = control.BoundsRect();
-    ClickAt(r.left + r.width / 2, r.top + r.height / 2);
+    ClickThrough(*window_, control);
 }
 
 void Board::Play(const std::vector<std::string>& names) {

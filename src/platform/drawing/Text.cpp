@@ -8,8 +8,8 @@
 
 namespace {
 
-const TTypeface& FaceOf(const TFont& font) {
-    return TTypeface::For(font.height, font.bold);
+const Typeface& FaceOf(const TFont& font) {
+    return Typeface::For(font.height, font.bold);
 }
 
 // Calls `line(text)` for each line of `text`: a CR LF pair, a lone CR or a lone
@@ -26,7 +26,7 @@ template <class F> void ForEachLine(std::string_view text, F&& line) {
 }
 
 // The pen position after character `c` drawn at pen position `x`.
-int Advance(const TTypeface& face, int x, unsigned char c) {
+int Advance(const Typeface& face, int x, unsigned char c) {
     if (c == '\t') {
         const int stop = std::max(1, 8 * face.AverageWidth());
         return (x / stop + 1) * stop;
@@ -47,7 +47,7 @@ int TextLineHeight(const TFont& font) {
 }
 
 int TextLineWidth(const TFont& font, std::string_view line) {
-    const TTypeface& face = FaceOf(font);
+    const Typeface& face = FaceOf(font);
     int x = 0;
     for (unsigned char c : line)
         x = Advance(face, x, c);
@@ -75,7 +75,7 @@ void DrawText(Surface& surface, int x, int y, const TFont& font, std::string_vie
 
 void DrawTextLine(Surface& surface, int x, int y, const TFont& font, std::string_view line,
                   TColor color, int underline) {
-    const TTypeface& face = FaceOf(font);
+    const Typeface& face = FaceOf(font);
     int pen = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const auto c = static_cast<unsigned char>(line[i]);

@@ -24,7 +24,7 @@ struct TGlyph {
     }
 };
 
-class TTypeface {
+class Typeface {
   public:
     int LineHeight() const { return lineHeight_; }
     int Ascent() const { return ascent_; }
@@ -33,17 +33,17 @@ class TTypeface {
     const TGlyph& Glyph(unsigned char c) const { return glyphs_[c]; }
 
     // The face for a character height and weight; built on first use and kept.
-    static const TTypeface& For(int height, bool bold);
+    static const Typeface& For(int height, bool bold);
 
-    TTypeface() = default;
-    TTypeface(TTypeface&&) = default;
-    TTypeface& operator=(TTypeface&&) = default;
+    Typeface() = default;
+    Typeface(Typeface&&) = default;
+    Typeface& operator=(Typeface&&) = default;
     // A copy's glyphs would point into the original's bitmaps.
-    TTypeface(const TTypeface&) = delete;
-    TTypeface& operator=(const TTypeface&) = delete;
+    Typeface(const Typeface&) = delete;
+    Typeface& operator=(const Typeface&) = delete;
 
   private:
-    friend class TTypefaceBuilder;
+    friend class TypefaceBuilder;
     int lineHeight_ = 0;
     int ascent_ = 0;
     int averageWidth_ = 0;

@@ -4,82 +4,85 @@
 
 #include "platform/toolkit/Application.h"
 
-THeadlessWindow::THeadlessWindow(THeadlessDesktop& desktop, IWindowHost& host, TForm& form,
-                                 TFrameInsets frame)
+#include <utility>
+
+HeadlessWindow::HeadlessWindow(HeadlessDesktop& desktop, IWindowHost& host, TForm& form,
+                               TFrameInsets frame)
     : TFormWindow(host, form), desktop_(desktop),
       frame_(frame), outerPos_{form.designLeft, form.designTop} {
 }
 
-THeadlessWindow::~THeadlessWindow() {
+HeadlessWindow::~HeadlessWindow() {
     desktop_.Forget(*this);
 }
 
-TRect THeadlessWindow::OuterBounds() const {
+TRect HeadlessWindow::OuterBounds() const {
     return {outerPos_.x, outerPos_.y, frame_.left + Form().WindowWidth() + frame_.right,
             frame_.top + Form().WindowHeight() + frame_.bottom};
 }
 
-void THeadlessWindow::MoveOuterTo(int left, int top) {
+void HeadlessWindow::MoveOuterTo(int left, int top) {
     outerPos_ = {left, top};
 }
 
-void THeadlessWindow::SetShown(bool shown) {
+void HeadlessWindow::SetShown(bool shown) {
     shown_ = shown;
 }
 
-void THeadlessWindow::BringToFront() {
+void HeadlessWindow::BringToFront() {
     if (shown_) Activated();
 }
 
-void THeadlessWindow::ResizeClient(int width, int height) {
+void HeadlessWindow::ResizeClient(int width, int height) {
     Form().SetWindowSize(width, height);
 }
 
-void THeadlessWindow::CloseRequested() {
+void HeadlessWindow::CloseRequested() {
     Host().CloseRequested(*this);
 }
-void THeadlessWindow::Activated() {
+void HeadlessWindow::Activated() {
     Host().WindowActivated(*this);
 }
-void THeadlessWindow::Deactivated() {
+void HeadlessWindow::Deactivated() {
     Host().WindowDeactivated(*this);
 }
-void THeadlessWindow::Minimised() {
+void HeadlessWindow::Minimised() {
     Host().WindowMinimised(*this);
 }
-void THeadlessWindow::Restored() {
+void HeadlessWindow::Restored() {
     Host().WindowRestored(*this);
 }
 
-Surface& THeadlessWindow::PaintTarget() {
+Surface& HeadlessWindow::PaintTarget() {
     TForm& form = Form();
-    if (screen_.Width() != form.WindowWidth() || screen_.Height() != form.WindowHeight()) {
-        screen_.Resize(form.WindowWidth(), form.WindowHeight());
+    const int width = form.WindowWidth() * Scale(), height = form.WindowHeight() * Scale();
+    if (screen_.Width() != width || screen_.Height() != height) {
+        screen_.Resize(width, height);
         form.InvalidateAll();
     }
     return screen_;
 }
 
-void THeadlessWindow::Upload(const TRegion& changed) {
+void HeadlessWindow::Upload(const TRegion& changed) {
     if (!changed.IsEmpty()) ++presents_;
 }
 
-std::unique_ptr<TFormWindow> THeadlessDesktop::CreateWindow(IWindowHost& host, TForm& form) {
+std::unique_ptr<TFormWindow> HeadlessDesktop::CreateWindow(IWindowHost& host, TForm& form) {
     auto window =
-        std::make_unique<THeadlessWindow>(*this, host, form, ClassicFrame(form.borderStyle));
+        std::make_unique<HeadlessWindow>(*this, host, form, ClassicFrame(form.borderStyle));
     windows.push_back(window.get());
     return window;
 }
 
-void THeadlessDesktop::Forget(const THeadlessWindow& window) {
+void HeadlessDesktop::Forget(const HeadlessWindow& window) {
     std::erase(windows, &window);
 }
 
-bool THeadlessDesktop::ProcessNextEvent(std::optional<std::int64_t> deadlineMs) {
+bool HeadlessDesktop::WaitForEvent(std::optional<std::int64_t> deadlineMs) {
+    taken_ = nullptr;
     if (!events_.empty()) {
-        auto event = std::move(events_.front());
+        taken_ = std::move(events_.front());
         events_.pop_front();
-        event();
         return true;
     }
     if (!deadlineMs) return false;
@@ -87,7 +90,11 @@ bool THeadlessDesktop::ProcessNextEvent(std::optional<std::int64_t> deadlineMs) 
     return true;
 }
 
-void THeadlessDesktop::RunUntil(TApplication& app, std::int64_t ms) {
+void HeadlessDesktop::HandleEvent() {
+    if (taken_) std::exchange(taken_, nullptr)();
+}
+
+void HeadlessDesktop::RunUntil(TApplication& app, std::int64_t ms) {
     while (!app.Terminated()) {
         const auto due = app.NextDueMs();
         if (!due || *due > ms) break;
@@ -98,7 +105,7 @@ void THeadlessDesktop::RunUntil(TApplication& app, std::int64_t ms) {
     app.RunDueTimers();
 }
 
-bool THeadlessDesktop::ShowErrorBox(const std::string& title, const std::string& text) {
+bool HeadlessDesktop::ShowErrorBox(const std::string& title, const std::string& text) {
     if (!boxesWork) return false;
     errorBoxes.push_back(title + ": " + text);
     return true;

@@ -15,8 +15,8 @@
 #pragma once
 #include "platform/drawing/Surface.h"
 #include "platform/headless/ManualClock.h"
-#include "platform/toolkit/Desktop.h"
 #include "platform/toolkit/FormWindow.h"
+#include "platform/toolkit/WaitingDesktop.h"
 #include "platform/toolkit/WindowFrame.h"
 
 #include <deque>
@@ -25,12 +25,12 @@
 #include <vector>
 
 class TApplication;
-class THeadlessDesktop;
+class HeadlessDesktop;
 
-class THeadlessWindow : public TFormWindow {
+class HeadlessWindow : public TFormWindow {
   public:
-    THeadlessWindow(THeadlessDesktop& desktop, IWindowHost& host, TForm& form, TFrameInsets frame);
-    ~THeadlessWindow() override;
+    HeadlessWindow(HeadlessDesktop& desktop, IWindowHost& host, TForm& form, TFrameInsets frame);
+    ~HeadlessWindow() override;
 
     TRect OuterBounds() const override;
     void MoveOuterTo(int left, int top) override;
@@ -49,26 +49,32 @@ class THeadlessWindow : public TFormWindow {
     void Deactivated();
     void Minimised();
     void Restored();
+    // The screen's density: `n` device pixels a game pixel, each way.
+    void SetDensity(int n) { SetScale(n); }
 
-    // What is on the screen of this window's client area.
+    // What is on the screen of this window's client area, in device pixels.
     const Surface& Screen() const { return screen_; }
     int Presents() const { return presents_; }
+    // The pointer's shape over the window, as the door last set it.
+    TCursor PointerShape() const { return pointerShape_; }
 
   protected:
     Surface& PaintTarget() override;
     void Upload(const TRegion& changed) override;
+    void ShowPointer(TCursor shape) override { pointerShape_ = shape; }
 
   private:
-    THeadlessDesktop& desktop_;
+    HeadlessDesktop& desktop_;
     TFrameInsets frame_;
     TPoint outerPos_;
     bool shown_ = false;
     Surface screen_;
     int presents_ = 0;
+    TCursor pointerShape_ = TCursor::crDefault;
 };
 
 // The windows get the classic frames.
-class THeadlessDesktop : public IDesktop {
+class HeadlessDesktop : public IWaitingDesktop {
   public:
     ManualClock& ManualTime() { return clock_; }
     // Moves the clock to `ms` (absolute) the way `app`'s loop would get there:
@@ -77,9 +83,6 @@ class THeadlessDesktop : public IDesktop {
     void RunUntil(TApplication& app, std::int64_t ms);
     const IClock& Clock() const override { return clock_; }
     std::unique_ptr<TFormWindow> CreateWindow(IWindowHost& host, TForm& form) override;
-    // Runs the next scripted event; with none waiting, a deadline moves the
-    // clock there (the wait), and without one the script is over.
-    bool ProcessNextEvent(std::optional<std::int64_t> deadlineMs) override;
     bool ShowErrorBox(const std::string& title, const std::string& text) override;
 
     // Scripts an event, run when the loop takes it.
@@ -89,12 +92,19 @@ class THeadlessDesktop : public IDesktop {
     std::vector<std::string> errorBoxes;
     bool boxesWork = true;
     // The windows made and not yet destroyed, in order.
-    std::vector<THeadlessWindow*> windows;
+    std::vector<HeadlessWindow*> windows;
+
+  protected:
+    // Takes the next scripted event; with none waiting, a deadline moves the
+    // clock there (the wait), and without one the script is over.
+    bool WaitForEvent(std::optional<std::int64_t> deadlineMs) override;
+    void HandleEvent() override;
 
   private:
-    friend class THeadlessWindow;
-    void Forget(const THeadlessWindow& window);
+    friend class HeadlessWindow;
+    void Forget(const HeadlessWindow& window);
 
     ManualClock clock_;
     std::deque<std::function<void()>> events_;
+    std::function<void()> taken_;
 };

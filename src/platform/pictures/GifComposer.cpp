@@ -51,7 +51,7 @@ template <typename Pixel> void Fill(Pixel* picture, int width, const TRect& r, P
 
 } // namespace
 
-TGIFComposer::TGIFComposer(const TGIFImage& image) : image_(&image) {
+GifComposer::GifComposer(const TGIFImage& image) : image_(&image) {
     // Only the frames' colour tables are looked at: their pixels may wait.
     const int n = image.FrameCount();
     if (n == 0) return;
@@ -65,7 +65,7 @@ TGIFComposer::TGIFComposer(const TGIFImage& image) : image_(&image) {
     backgroundSlot_ = static_cast<std::uint8_t>(slot - table.begin());
 }
 
-void TGIFComposer::Compose(int k) {
+void GifComposer::Compose(int k) {
     image_->Frame(k); // checks k, and decodes
     if (composedIndex_ == k) return;
     if (indexed_)
@@ -76,7 +76,7 @@ void TGIFComposer::Compose(int k) {
 }
 
 template <typename Pixel>
-void TGIFComposer::ComposeInto(std::vector<Pixel>& picture, Pixel background, int k) {
+void GifComposer::ComposeInto(std::vector<Pixel>& picture, Pixel background, int k) {
     const TGIFImage& image = *image_;
     const std::vector<TGIFFrame>& frames = image.Frames();
     const int width = image.ScreenWidth(), height = image.ScreenHeight();
@@ -106,7 +106,7 @@ void TGIFComposer::ComposeInto(std::vector<Pixel>& picture, Pixel background, in
         Lay(frames[static_cast<std::size_t>(j)], picture.data(), width, {0, 0, width, height});
 }
 
-const std::vector<std::uint32_t>& TGIFComposer::FramePicture(int k) {
+const std::vector<std::uint32_t>& GifComposer::FramePicture(int k) {
     Compose(k);
     if (indexed_ && coloursIndex_ != k) {
         // A frame's picture is always the same, so colours worked out once for
@@ -119,7 +119,7 @@ const std::vector<std::uint32_t>& TGIFComposer::FramePicture(int k) {
     return colours_;
 }
 
-void TGIFComposer::DrawFrame(Surface& surface, int x, int y, int k) {
+void GifComposer::DrawFrame(Surface& surface, int x, int y, int k) {
     Compose(k);
     const int w = image_->ScreenWidth(), h = image_->ScreenHeight();
     if (indexed_)
@@ -128,7 +128,7 @@ void TGIFComposer::DrawFrame(Surface& surface, int x, int y, int k) {
         surface.DrawPixels(x, y, w, h, colours_.data(), w);
 }
 
-const std::vector<TRect>& TGIFComposer::ChangedBoxes(int k) {
+const std::vector<TRect>& GifComposer::ChangedBoxes(int k) {
     static const std::vector<TRect> none;
     if (k < 0 || k >= image_->FrameCount()) return none;
     FindChanges();
@@ -137,7 +137,7 @@ const std::vector<TRect>& TGIFComposer::ChangedBoxes(int k) {
 
 // Composes every picture once, in playing order, marking the pixels each one
 // changes: its colour, or whether anything covers it yet.
-void TGIFComposer::FindChanges() {
+void GifComposer::FindChanges() {
     if (changesFound_) return;
     const std::vector<TGIFFrame>& frames = image_->Frames();
     const int width = image_->ScreenWidth(), height = image_->ScreenHeight();
@@ -179,5 +179,5 @@ void TGIFComposer::FindChanges() {
 // makes its picture, so that the image itself needs no composer.
 void TGIFImage::Draw(Surface& surface, int x, int y) const {
     // A picture of its own, composed for this one drawing.
-    if (FrameCount() > 0) TGIFComposer(*this).DrawFrame(surface, x, y, 0);
+    if (FrameCount() > 0) GifComposer(*this).DrawFrame(surface, x, y, 0);
 }

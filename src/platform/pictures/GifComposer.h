@@ -18,9 +18,9 @@ class Surface;
 // them. The image is only read; it must outlive the composer and not be read
 // again while the composer lives. Each player of the same image has a composer
 // of its own.
-class TGIFComposer {
+class GifComposer {
   public:
-    explicit TGIFComposer(const TGIFImage& image);
+    explicit GifComposer(const TGIFImage& image);
 
     const TGIFImage& Image() const { return *image_; }
 

@@ -234,7 +234,7 @@ void TGIFImage::LoadFromStream(std::span<const std::uint8_t> gif, TGIFDecoding d
     colorTable_ = std::move(s.global);
     const bool none = s.frames.empty();
     frames_ =
-        TGIFLazyFrames(std::move(s.frames), now || none ? std::span<const std::uint8_t>() : gif);
+        GifLazyFrames(std::move(s.frames), now || none ? std::span<const std::uint8_t>() : gif);
     const std::size_t n = frames_.Count();
     restart_.assign(n, -1);
     for (std::size_t k = 0; k < n; ++k) {
@@ -245,7 +245,7 @@ void TGIFImage::LoadFromStream(std::span<const std::uint8_t> gif, TGIFDecoding d
     }
 }
 
-const std::vector<TGIFFrame>& TGIFLazyFrames::Decoded() const {
+const std::vector<TGIFFrame>& GifLazyFrames::Decoded() const {
     if (pending_.empty()) return frames_;
     Stream s = StreamReader(pending_, true).Read();
     // The same bytes walked again: the same frames, now with their pixels.

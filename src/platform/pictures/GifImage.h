@@ -41,12 +41,12 @@ struct TGIFFrame {
 // time they are asked for. Once read, the only change it ever goes through is
 // the one from "still to decode" to "decoded", which no caller can see but in
 // Decoded(): the store is what a const image may do lazily.
-class TGIFLazyFrames {
+class GifLazyFrames {
   public:
-    TGIFLazyFrames() = default;
+    GifLazyFrames() = default;
     // `pending` is the stream to decode the pixels from, or empty if `frames`
     // already hold them.
-    TGIFLazyFrames(std::vector<TGIFFrame> frames, std::span<const std::uint8_t> pending)
+    GifLazyFrames(std::vector<TGIFFrame> frames, std::span<const std::uint8_t> pending)
         : frames_(std::move(frames)), pending_(pending) {}
 
     std::size_t Count() const { return frames_.size(); }
@@ -67,7 +67,7 @@ class TGIFLazyFrames {
 // std::runtime_error saying what is wrong, and leaves the image as it was.
 // Once read it does not change (its pixels may be decoded at first use, which
 // changes nothing it answers), so several players may show it at once, each
-// composing its pictures with a TGIFComposer of its own.
+// composing its pictures with a GifComposer of its own.
 //
 // The picture of frame k is frames 0 to k laid in order over the logical
 // screen, each replacing the pixels it covers except its transparent ones.
@@ -148,7 +148,7 @@ class TGIFImage : public TGraphic {
     int screenHeight_ = 0;
     int backgroundIndex_ = 0;
     std::vector<TColor> colorTable_;
-    TGIFLazyFrames frames_;
+    GifLazyFrames frames_;
     // For each frame, what RestartFrame answers.
     std::vector<int> restart_;
 };

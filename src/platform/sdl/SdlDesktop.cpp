@@ -3,14 +3,50 @@
 #include "platform/sdl/SdlDesktop.h"
 
 #include "platform/drawing/Windows1252.h"
-#include "platform/sdl/SdlDesktopImpl.h"
 #include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SdlWindowServices.h"
 #include "platform/toolkit/DoubleClick.h"
 
+#include <SDL.h>
 #include <climits>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
+
+class SdlClock : public IClock {
+  public:
+    std::int64_t NowMs() const override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+};
+
+class SdlDesktop : public IWaitingDesktop {
+  public:
+    explicit SdlDesktop(TIconImage icon);
+    ~SdlDesktop() override;
+
+    const IClock& Clock() const override { return clock_; }
+    std::unique_ptr<TFormWindow> CreateWindow(IWindowHost& host, TForm& form) override;
+    bool ShowErrorBox(const std::string& title, const std::string& text) override;
+
+  protected:
+    bool WaitForEvent(std::optional<std::int64_t> deadlineMs) override;
+    void HandleEvent() override;
+
+  private:
+    void WindowGone(SdlWindow* window);
+    SdlWindow* WindowFor(Uint32 id) const;
+    void Dispatch(const SDL_Event& e);
+
+    SdlClock clock_;
+    std::unique_ptr<SdlWindowServices> services_;
+    std::map<Uint32, SdlWindow*> windows_;
+    SdlWindow* main_ = nullptr;
+    // The event the last wait took, if it took one.
+    SDL_Event event_{};
+    bool taken_ = false;
+};
 
 namespace {
 
@@ -89,7 +125,7 @@ void SetDisplayLostReport(void (*report)(const char* reason)) {
     displayLostReport = report;
 }
 
-std::unique_ptr<IDesktop> CreateSdlDesktop(TIconImage icon) {
+std::unique_ptr<IWaitingDesktop> CreateSdlDesktop(TIconImage icon) {
     return std::make_unique<SdlDesktop>(std::move(icon));
 }
 
@@ -134,20 +170,20 @@ SdlWindow* SdlDesktop::WindowFor(Uint32 id) const {
     return it == windows_.end() ? nullptr : it->second;
 }
 
-bool SdlDesktop::ProcessNextEvent(std::optional<std::int64_t> deadlineMs) {
-    SDL_Event e;
-    int got = 0;
+bool SdlDesktop::WaitForEvent(std::optional<std::int64_t> deadlineMs) {
     if (!deadlineMs) {
-        got = SDL_WaitEvent(&e);
+        taken_ = SDL_WaitEvent(&event_) != 0;
     } else {
         const std::int64_t wait = *deadlineMs - clock_.NowMs();
-        got =
-            wait <= 0
-                ? SDL_PollEvent(&e)
-                : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(wait, INT_MAX)));
+        taken_ = (wait <= 0 ? SDL_PollEvent(&event_)
+                            : SDL_WaitEventTimeout(&event_, static_cast<int>(std::min<std::int64_t>(
+                                                                wait, INT_MAX)))) != 0;
     }
-    if (got) Dispatch(e);
     return true;
+}
+
+void SdlDesktop::HandleEvent() {
+    if (taken_) Dispatch(event_);
 }
 
 void SdlDesktop::Dispatch(const SDL_Event& e) {
@@ -162,16 +198,10 @@ void SdlDesktop::Dispatch(const SDL_Event& e) {
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (SdlWindow* w = WindowFor(e.button.windowID)) {
-            w->HandleMouseButton(e.button);
-            w->UpdateCursor(e.button.x, e.button.y);
-        }
+        if (SdlWindow* w = WindowFor(e.button.windowID)) w->HandleMouseButton(e.button);
         break;
     case SDL_MOUSEMOTION:
-        if (SdlWindow* w = WindowFor(e.motion.windowID)) {
-            w->HandleMouseMotion(e.motion);
-            w->UpdateCursor(e.motion.x, e.motion.y);
-        }
+        if (SdlWindow* w = WindowFor(e.motion.windowID)) w->HandleMouseMotion(e.motion);
         break;
     case SDL_MOUSEWHEEL:
         if (SdlWindow* w = WindowFor(e.wheel.windowID)) w->HandleWheel(e.wheel);

@@ -15,15 +15,15 @@
 //   input beyond the mouse SDL makes of them, dragged files, sound, and any
 //   drawing by a graphics processor.
 #pragma once
-#include "platform/toolkit/Desktop.h"
 #include "platform/toolkit/IconImage.h"
+#include "platform/toolkit/WaitingDesktop.h"
 
 #include <memory>
 
 // Opens the display. Throws std::runtime_error, with a one-line reason, where
 // there is none or its pixels cannot be drawn in. `icon`, if usable, goes on
 // every window with a title bar.
-std::unique_ptr<IDesktop> CreateSdlDesktop(TIconImage icon);
+std::unique_ptr<IWaitingDesktop> CreateSdlDesktop(TIconImage icon);
 
 // Where the connection to the display is lost while the program runs, the
 // desktop calls `report` with a one-line reason and ends the program with

@@ -1,13 +1,11 @@
-// A form's window on the real desktop. The form paints into our own surface;
-// only the region that changed is copied to the window and presented.
+// A form's window on the real desktop: the window rules' primitives through
+// SDL, and SDL's events for the window turned into our own.
 #include "platform/sdl/SdlWindow.h"
 
 #include "platform/drawing/Windows1252.h"
 #include "platform/sdl/SystemWindow.h"
 #include "platform/toolkit/DoubleClick.h"
 
-#include <cstdint>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -90,6 +88,7 @@ SdlWindow::SdlWindow(IWindowHost& host, TForm& form, SdlWindowServices& services
                                form.designTop, form.clientWidth, form.clientHeight,
                                WindowFlags(form, groupLeader == nullptr));
     if (!window_) throw std::runtime_error(std::string("cannot make a window: ") + SDL_GetError());
+    route_ = std::make_unique<PixelRoute>(window_);
     if (form.borderStyle != TFormBorderStyle::bsNone) services_.PutIconOn(window_);
     JoinProgram(window_, groupLeader ? groupLeader->window_ : window_);
     fixedSize_ = FixedButMaximisable(form);
@@ -101,8 +100,7 @@ SdlWindow::SdlWindow(IWindowHost& host, TForm& form, SdlWindowServices& services
 
 SdlWindow::~SdlWindow() {
     services_.WindowGone(this);
-    pixels_ = Surface();
-    framebuffer_ = nullptr;
+    route_ = nullptr;
     SDL_DestroyWindow(window_);
 }
 
@@ -126,7 +124,7 @@ void SdlWindow::FollowDensity() {
         SDL_SetWindowPosition(window_, x * scale, y * scale);
     }
     Form().InvalidateAll();
-    fullUpdate_ = true;
+    route_->ShowAllNext();
 }
 
 bool SdlWindow::UndoResize(int width, int height) {
@@ -187,7 +185,7 @@ void SdlWindow::SetShown(bool shown) {
             SDL_PumpEvents(); // the frame's size arrives with the first events after mapping
             services_.NoteFrame(FrameBorders());
         }
-        fullUpdate_ = true;
+        route_->ShowAllNext();
     } else {
         // Taken off the screen, the window drops out of the window manager's
         // care and with it its maximised state: it comes back as it was left.
@@ -210,21 +208,12 @@ void SdlWindow::BringToFront() {
 }
 
 Surface& SdlWindow::PaintTarget() {
-    target_ = nullptr;
-    if (UseFramebuffer()) return pixels_;
-    target_ = SDL_GetWindowSurface(window_);
-    if (!target_)
-        throw std::runtime_error(std::string("cannot draw in a window (") + SDL_GetError() + ")");
-    if (UsePixelsOf(target_)) Form().InvalidateAll();
-    return pixels_;
+    if (route_->Prepare(Form().Color())) Form().InvalidateAll();
+    return route_->Pixels();
 }
 
 void SdlWindow::Upload(const TRegion& changed) {
-    if (target_)
-        CopyToWindow(target_, fullUpdate_ ? TRegion(pixels_.Bounds()) : changed);
-    else
-        framebuffer_->Put(fullUpdate_ ? TRegion(pixels_.Bounds()).Rects() : changed.Rects());
-    fullUpdate_ = false;
+    route_->Show(changed);
 }
 
 std::optional<TPoint> SdlWindow::RestingPointer() const {
@@ -232,99 +221,6 @@ std::optional<TPoint> SdlWindow::RestingPointer() const {
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);
     return TPoint{x, y};
-}
-
-// Where the system has a framebuffer for the window (on X11, memory shared
-// with the server), the form paints into its pixels, made anew when the
-// window's size changes; true while it does. Elsewhere SDL's window surface
-// serves.
-bool SdlWindow::UseFramebuffer() {
-    if (noFramebuffer_) return false;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    if (framebuffer_ && framebuffer_->Width() == w && framebuffer_->Height() == h) return true;
-    pixels_ = Surface();
-    framebuffer_ = nullptr;
-    framebuffer_ = Framebuffer::Make(window_, w, h);
-    if (!framebuffer_) {
-        noFramebuffer_ = true;
-        return false;
-    }
-    pixels_ = Surface(framebuffer_->Pixels(), w, h, framebuffer_->Stride());
-    Form().InvalidateAll();
-    fullUpdate_ = true;
-    return true;
-}
-
-// Where the window's own buffer holds pixels as ours are (0x00RRGGBB words, as
-// on every 24- and 32-bit X display), the form paints straight into it and no
-// second copy of the window exists; otherwise into our pixels, converted at
-// each copy. Returns true when the pixels are new and must all be painted.
-bool SdlWindow::UsePixelsOf(SDL_Surface* target) {
-    const bool direct = target->format->format == SDL_PIXELFORMAT_RGB888 &&
-                        target->pitch % 4 == 0 && !SDL_MUSTLOCK(target);
-    auto* buffer = static_cast<std::uint32_t*>(target->pixels);
-    if (direct) {
-        if (pixels_.Borrowed() && pixels_.Row(0) == buffer && pixels_.Width() == target->w &&
-            pixels_.Height() == target->h)
-            return false;
-        pixels_ = Surface(buffer, target->w, target->h, target->pitch / 4);
-        return true;
-    }
-    if (!pixels_.Borrowed() && pixels_.Width() == target->w && pixels_.Height() == target->h)
-        return false;
-    pixels_.Resize(target->w, target->h, Form().Color());
-    return true;
-}
-
-// A window that cannot be drawn in ends the program with the reason: a game
-// whose windows stay blank is no game.
-void SdlWindow::CopyToWindow(SDL_Surface* target, const TRegion& area) {
-    const TRegion region = area.Intersect({0, 0, target->w, target->h}).Intersect(pixels_.Bounds());
-    if (region.IsEmpty()) return;
-    rects_.clear();
-    for (const TRect& r : region.Rects())
-        rects_.push_back({r.left, r.top, r.width, r.height});
-    if (!pixels_.Borrowed()) {
-        if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-        try {
-            for (const TRect& r : region.Rects())
-                ConvertTo(target, r);
-        } catch (...) {
-            if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-            throw;
-        }
-        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    }
-    if (SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size())) != 0)
-        throw std::runtime_error(std::string("cannot show a window (") + SDL_GetError() + ")");
-}
-
-void SdlWindow::ConvertTo(SDL_Surface* target, const TRect& r) {
-    auto* dst = static_cast<Uint8*>(target->pixels) + r.top * target->pitch +
-                r.left * target->format->BytesPerPixel;
-    const void* src = pixels_.Row(r.top) + r.left;
-    const int srcPitch = pixels_.Stride() * 4;
-    const Uint32 format = target->format->format;
-    if (format == SDL_PIXELFORMAT_RGB888) {
-        for (int y = 0; y < r.height; ++y)
-            std::memcpy(dst + y * target->pitch, static_cast<const Uint8*>(src) + y * srcPitch,
-                        static_cast<std::size_t>(r.width) * 4);
-    } else if (format == SDL_PIXELFORMAT_INDEX8) {
-        if (!cube_) {
-            ColourCube cube;
-            if (!AllocateColourCube(window_, cube))
-                throw std::runtime_error("the display gives a window of 8 bits a pixel none of "
-                                         "the colours it needs");
-            cube_ = cube;
-        }
-        cube_->Convert(pixels_, r, dst, target->pitch);
-    } else if (SDL_ISPIXELFORMAT_INDEXED(format) ||
-               SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGB888, src, srcPitch, format,
-                                 dst, target->pitch) != 0) {
-        throw std::runtime_error(std::string("cannot draw in a window of pixel format ") +
-                                 SDL_GetPixelFormatName(format));
-    }
 }
 
 void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
@@ -353,14 +249,14 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         if (UndoResize(e.data1, e.data2)) break;
         Form().SetWindowSize(GameSize(e.data1), GameSize(e.data2));
-        fullUpdate_ = true;
+        route_->ShowAllNext();
         break;
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         // Moved to a monitor of another density.
         FollowDensity();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        fullUpdate_ = true;
+        route_->ShowAllNext();
         break;
     default:
         break;
@@ -375,31 +271,31 @@ void SdlWindow::HandleMouseButton(const SDL_MouseButtonEvent& e) {
         button = TMouseButton::mbMiddle;
     else if (e.button != SDL_BUTTON_LEFT)
         return;
+    const TPoint at{e.x, e.y};
     if (e.state == SDL_PRESSED)
         // SDL numbers the presses that pair up by the desktop's double-click.
-        Form().MouseDown(button, GameCoordinate(e.x), GameCoordinate(e.y), IsDoubleClick(e.clicks));
+        PointerPressed(button, at, IsDoubleClick(e.clicks));
     else
-        Form().MouseUp(button, GameCoordinate(e.x), GameCoordinate(e.y));
+        PointerReleased(button, at);
 }
 
 void SdlWindow::HandleMouseMotion(const SDL_MouseMotionEvent& e) {
-    Form().MouseMove(GameCoordinate(e.x), GameCoordinate(e.y));
+    PointerMoved({e.x, e.y});
 }
 
 void SdlWindow::HandleKey(const SDL_KeyboardEvent& e) {
     const int key = VirtualKeyFor(e.keysym.sym);
     if (key == 0) return;
     if (e.state == SDL_PRESSED)
-        Form().KeyDown(key, ShiftFor(e.keysym.mod));
+        KeyPressed(key, ShiftFor(e.keysym.mod));
     else
-        Form().KeyUp(key, ShiftFor(e.keysym.mod));
+        KeyReleased(key, ShiftFor(e.keysym.mod));
 }
 
 void SdlWindow::HandleWheel(const SDL_MouseWheelEvent& e) {
-    const int notches = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
-    if (notches != 0) Form().MouseWheel(notches);
+    WheelTurned(e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y);
 }
 
-void SdlWindow::ShowPointer(TCursor cursor) {
-    services_.SetCursor(cursor);
+void SdlWindow::ShowPointer(TCursor shape) {
+    services_.SetPointerShape(shape);
 }

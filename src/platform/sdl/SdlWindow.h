@@ -1,11 +1,11 @@
-// One form's real window: an SDL window whose surface shows the form's pixels,
-// with the primitives of showing, moving and raising that the application's
-// window rules are made of.
+// One form's real window: an SDL window with the primitives of showing,
+// moving and raising that the application's window rules are made of, and the
+// translation of its events into the window's input door. How its pixels
+// reach the screen is the PixelRoute's.
 #pragma once
-#include "platform/drawing/ColourCube.h"
 #include "platform/drawing/Region.h"
 #include "platform/drawing/Surface.h"
-#include "platform/sdl/Framebuffer.h"
+#include "platform/sdl/PixelRoute.h"
 #include "platform/sdl/SdlWindowServices.h"
 #include "platform/toolkit/FormWindow.h"
 #include "platform/toolkit/WindowFrame.h"
@@ -14,7 +14,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 class SdlWindow : public TFormWindow {
   public:
@@ -39,14 +38,12 @@ class SdlWindow : public TFormWindow {
     void HandleMouseMotion(const SDL_MouseMotionEvent& e);
     void HandleKey(const SDL_KeyboardEvent& e);
     void HandleWheel(const SDL_MouseWheelEvent& e);
-    // Sets the pointer shape for client point (x, y), in device pixels.
-    void UpdateCursor(int x, int y) { UpdatePointerAt(x, y); }
 
   protected:
     Surface& PaintTarget() override;
     void Upload(const TRegion& changed) override;
     std::optional<TPoint> RestingPointer() const override;
-    void ShowPointer(TCursor cursor) override;
+    void ShowPointer(TCursor shape) override;
 
   private:
     void FollowDensity();
@@ -56,29 +53,13 @@ class SdlWindow : public TFormWindow {
     // true when it had another.
     bool UndoResize(int width, int height);
     void TakeOffScreen();
-    bool UseFramebuffer();
-    bool UsePixelsOf(SDL_Surface* target);
-    void CopyToWindow(SDL_Surface* target, const TRegion& area);
-    void ConvertTo(SDL_Surface* target, const TRect& r);
 
     SdlWindowServices& services_;
     SDL_Window* window_ = nullptr;
+    std::unique_ptr<PixelRoute> route_;
     bool shown_ = false;
     bool everShown_ = false;
     bool maximisedWhenHidden_ = false;
     bool everScaled_ = false;
     bool fixedSize_ = false; // a fixed frame that may be maximised
-    // What the form paints into: the system's framebuffer where it has one
-    // for the window, or SDL's window buffer where its format allows, else
-    // pixels of our own.
-    std::unique_ptr<Framebuffer> framebuffer_;
-    bool noFramebuffer_ = false;
-    Surface pixels_;
-    bool fullUpdate_ = false;
-    // SDL's window buffer, where it is the way to the screen.
-    SDL_Surface* target_ = nullptr;
-    // The rectangles of the last copy, kept to spare an allocation each time.
-    std::vector<SDL_Rect> rects_;
-    // The colours of a window of 8 bits a pixel, once it has been drawn in.
-    std::optional<ColourCube> cube_;
 };

@@ -1,4 +1,4 @@
-// The icon's surface and the two cursors, made once SDL's video runs and
+// The icon's surface and the two pointer shapes, made once SDL's video runs and
 // freed before it stops, and the frame that the first shown window measured.
 #include "platform/sdl/SdlWindowServices.h"
 
@@ -24,10 +24,10 @@ void SdlWindowServices::PutIconOn(SDL_Window* window) const {
     if (icon_) SDL_SetWindowIcon(window, icon_);
 }
 
-void SdlWindowServices::SetCursor(TCursor cursor) {
-    if (cursor == cursor_) return;
-    cursor_ = cursor;
-    SDL_Cursor* c = cursor == TCursor::crHandPoint ? hand_ : arrow_;
+void SdlWindowServices::SetPointerShape(TCursor shape) {
+    if (shape == shape_) return;
+    shape_ = shape;
+    SDL_Cursor* c = shape == TCursor::crHandPoint ? hand_ : arrow_;
     if (c) SDL_SetCursor(c);
 }
 

@@ -23,7 +23,7 @@ class SdlWindowServices {
 
     void PutIconOn(SDL_Window* window) const;
     // The pointer's shape over every window of the program.
-    void SetCursor(TCursor cursor);
+    void SetPointerShape(TCursor shape);
     // The frame the window manager put around a shown window with a title
     // bar, or none before one was shown.
     TFrameInsets TypicalFrame() const { return frame_; }
@@ -36,7 +36,7 @@ class SdlWindowServices {
     SDL_Surface* icon_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
-    TCursor cursor_ = TCursor::crDefault;
+    TCursor shape_ = TCursor::crDefault;
     TFrameInsets frame_;
     std::function<void(SdlWindow*)> windowGone_;
 };

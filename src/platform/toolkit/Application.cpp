@@ -70,20 +70,17 @@ bool TApplication::IsMain(const TFormWindow& w) const {
     return !forms_.empty() && forms_.front().window.get() == &w;
 }
 
-int TApplication::Run() {
-    Start();
-    while (!terminated_) {
-        PaintDirty();
-        bool more = true;
-        Guarded([&] { more = desktop_.ProcessNextEvent(NextDueMs()); });
-        if (!more) break;
-        RunDueTimers();
-    }
-    return Finish();
+bool TApplication::Start() {
+    return Step([this] {
+        if (TForm* main = MainForm()) main->Show();
+    });
 }
 
-void TApplication::Start() {
-    if (TForm* main = MainForm()) Guarded([main] { main->Show(); });
+bool TApplication::EndStep() {
+    RunDueTimers();
+    if (terminated_) return false;
+    desktop_.Paint(*this);
+    return true;
 }
 
 void TApplication::RunDueTimers() {

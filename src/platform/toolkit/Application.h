@@ -28,10 +28,15 @@ std::string TitleFromProgramPath(std::string_view path);
 // zero, a negative left or top set to 0.
 TPoint MainFormCenter(const TRect& main, int width, int height);
 
-// The loop is made of steps that a backend drives: Run() for a desktop that can
-// wait for its next event, or Start, then HandleInput for each input event,
-// RunDueTimers when NextDueMs comes, PaintDirty after either, and Finish, for a
-// backend that cannot block (a browser page).
+// The loop is made of steps, written here once and driven by every backend: a
+// desktop that can wait runs them from its waits (WaitingDesktop.h), a browser
+// page from its events and timeouts.
+//
+//   Start    once: shows the main window, then ends the step as Step does
+//   Step     for each input event, and each wake-up when NextDueMs comes:
+//            runs the input, then the timers that came due, then, unless the
+//            program has ended, the desktop's paint of what changed
+//   Finish   once a step has said the program ended: destroys the forms
 class TApplication : public IFormHost, public IWindowHost {
   public:
     // The application becomes the program's `Application` until it goes.
@@ -42,7 +47,7 @@ class TApplication : public IFormHost, public IWindowHost {
 
     const std::string& Title() const { return title_; }
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().form.get(); }
-    TTimerQueue& Timers() { return timers_; }
+    TimerQueue& Timers() { return timers_; }
     IDesktop& Desktop() const { return desktop_; }
 
     // Creates a form of class T (its constructor reads its definition and runs
@@ -55,24 +60,21 @@ class TApplication : public IFormHost, public IWindowHost {
         Adopt(std::move(form), [&ref] { ref = nullptr; });
     }
 
-    // Shows the main window, then waits for one event at a time, running the
-    // due timers and presenting what changed, until the program is told to
-    // end; then destroys the forms in the reverse order of creation. Returns
-    // the exit code.
-    int Run();
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
 
-    // The loop's steps.
-    void Start();
-    // Runs one input event (a call into the forms), reporting an error that
-    // escapes it; the loop goes on.
-    template <class F> void HandleInput(F&& event) { Guarded(event); }
-    std::optional<std::int64_t> NextDueMs() const { return timers_.NextDueMs(); }
-    void RunDueTimers();
-    // Repaints and presents what changed in the shown windows.
-    void PaintDirty();
+    // The loop's steps (above). Start and Step return false once the program
+    // has ended; Finish returns the exit code. An error that escapes the input
+    // or a timer is reported, and the loop goes on.
+    bool Start();
+    template <class F> bool Step(F&& input);
     int Finish();
+    std::optional<std::int64_t> NextDueMs() const { return timers_.NextDueMs(); }
+    // The parts of a step, for a desktop's paint and for tests that move the
+    // clock themselves: the due timers, and the presenting of what changed in
+    // the shown windows.
+    void RunDueTimers();
+    void PaintDirty();
 
     // Reports an error that escaped a handler in a message box titled with the
     // application title, or on standard error where no box can be shown.
@@ -112,10 +114,13 @@ class TApplication : public IFormHost, public IWindowHost {
     void DestroyForms();
     // Runs `step`, reporting an error that escapes it; the loop goes on.
     template <class F> void Guarded(F&& step);
+    // What follows a step's input: the due timers, then the paint unless the
+    // program has ended. Returns false once it has.
+    bool EndStep();
 
     IDesktop& desktop_;
     std::string title_;
-    TTimerQueue timers_;
+    TimerQueue timers_;
     std::vector<OwnedForm> forms_;
     std::vector<TFormWindow*> order_;
     TFormWindow* active_ = nullptr;
@@ -124,6 +129,11 @@ class TApplication : public IFormHost, public IWindowHost {
 
 // The one application object of the program, while it exists.
 extern TApplication* Application;
+
+template <class F> bool TApplication::Step(F&& input) {
+    Guarded(input);
+    return EndStep();
+}
 
 template <class F> void TApplication::Guarded(F&& step) {
     try {

@@ -1,17 +1,16 @@
 // The desktop as the application sees it: it makes a window for each form,
-// tells the time, hands over one event at a time and shows error boxes. The SDL
-// backend talks to a real display; the headless one keeps everything in memory;
-// the web one is a browser page, which hands its events over as they come
-// rather than being waited on.
+// tells the time, paints at the end of each step and shows error boxes. The
+// SDL backend talks to a real display and the headless one keeps everything in
+// memory; both can wait for their next event (WaitingDesktop.h). The web one
+// is a browser page, which cannot wait and drives each step as an event comes.
 #pragma once
 #include "platform/toolkit/Clock.h"
 
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 class IWindowHost;
+class TApplication;
 class TForm;
 class TFormWindow;
 
@@ -26,10 +25,11 @@ class IDesktop {
     // The window reports what the player does to it to `host`.
     virtual std::unique_ptr<TFormWindow> CreateWindow(IWindowHost& host, TForm& form) = 0;
 
-    // Waits until an event comes or the clock reaches `deadlineMs` (forever
-    // without one), then handles at most one event. Returns false when no event
-    // can ever come again, which only a scripted desktop knows.
-    virtual bool ProcessNextEvent(std::optional<std::int64_t> deadlineMs) = 0;
+    // The paint that ends each step of the loop while the program runs:
+    // presents what changed in the shown windows (TApplication::PaintDirty). A
+    // desktop that draws more than the windows' pixels (the page draws their
+    // frames, and tells assistive technology what they hold) adds that here.
+    virtual void Paint(TApplication& app);
 
     // Shows an error message box and waits until it is closed. The program's
     // windows are disabled meanwhile: input that reaches them while the box is

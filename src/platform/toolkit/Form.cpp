@@ -25,7 +25,7 @@ void TForm::SetColor(TColor color) {
     InvalidateAll();
 }
 
-void TForm::SetHost(IFormHost* host, TTimerQueue* timers) {
+void TForm::SetHost(IFormHost* host, TimerQueue* timers) {
     host_ = host;
     timers_ = timers;
     for (TControl* c : controls_)
@@ -67,7 +67,7 @@ TControl* TForm::ControlAtPoint(int x, int y) const {
     return nullptr;
 }
 
-TCursor TForm::CursorAt(int x, int y) const {
+TCursor TForm::PointerShapeAt(int x, int y) const {
     EnsureLayout();
     if (!view_.Contains(x, y)) return TCursor::crDefault; // scroll bars and their corner
     const TPoint p = ClientPoint(x, y);

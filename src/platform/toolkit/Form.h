@@ -23,7 +23,7 @@ struct TBorderIcons {
     bool maximize = true;
 };
 
-class TTimerQueue;
+class TimerQueue;
 
 // Who decides what showing and hiding a form means: the application, once it
 // has adopted the form and given it a desktop window. A form without a host is
@@ -67,11 +67,11 @@ class TForm : public TComponent {
     // The application adopts the form: it hosts its showing and hiding, and
     // lends it the timers of the user-interface thread (nullptr when it lets
     // the form go).
-    void SetHost(IFormHost* host, TTimerQueue* timers);
+    void SetHost(IFormHost* host, TimerQueue* timers);
     // Whether the desktop has made the form's window.
     bool HandleAllocated() const { return host_ != nullptr; }
     // The user-interface thread's timers, once the form is adopted.
-    TTimerQueue* Timers() const { return timers_; }
+    TimerQueue* Timers() const { return timers_; }
     // Called by the window side when the visibility really changed.
     void SetVisibleFlag(bool visible) { visible_ = visible; }
     // The window became (or stopped being) the program's active window: the
@@ -111,7 +111,7 @@ class TForm : public TComponent {
     // Everything below takes window pixels: the real client area, whose top
     // left shows client point (ScrollPos().x, ScrollPos().y).
     // The pointer shape over window point (x, y).
-    TCursor CursorAt(int x, int y) const;
+    TCursor PointerShapeAt(int x, int y) const;
 
     // Pointer input. `doubleClick` marks the second press of a double-click.
     void MouseDown(TMouseButton button, int x, int y, bool doubleClick = false);
@@ -171,7 +171,7 @@ class TForm : public TComponent {
   private:
     TColor color_ = clBtnFace;
     IFormHost* host_ = nullptr;
-    TTimerQueue* timers_ = nullptr;
+    TimerQueue* timers_ = nullptr;
     bool visible_ = false;
     bool active_ = false;
     int windowWidth_ = 0;

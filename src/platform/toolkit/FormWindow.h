@@ -58,6 +58,25 @@ class TFormWindow {
     // may have shown, hidden, enabled or disabled it, or scrolled it away.
     void Present();
 
+    // The window's one input door. Every backend hands the player's input
+    // here: the desktop's events, the page's, the in-memory tests, and an
+    // assistive technology's action (a click at an element's point). Points
+    // are in device pixels of the client area (a game pixel is Scale() of
+    // them each way); after each pointer event the pointer takes the shape of
+    // what lies under it. A backend's own rules come first: activating the
+    // window on a press, telling a double-click.
+    void PointerPressed(TMouseButton button, TPoint at, bool doubleClick = false);
+    void PointerMoved(TPoint at);
+    void PointerReleased(TMouseButton button, TPoint at);
+    // A left press and release at `at`, as a player's click or an accessible
+    // action's.
+    void ClickAt(TPoint at);
+    // The wheel turned by `notches`, positive away from the player.
+    void WheelTurned(int notches);
+    // A key the program handles (HandledKeys) went down or up.
+    void KeyPressed(int key, TShiftState shift);
+    void KeyReleased(int key, TShiftState shift);
+
   protected:
     // The window's pixels, in device pixels (the form's size times the
     // scale). Where they are new (or were changed behind the form's back), the
@@ -66,15 +85,11 @@ class TFormWindow {
     // Shows the `changed` part of the pixels (or more, where the backend
     // knows the screen missed more) on the screen.
     virtual void Upload(const TRegion& changed) = 0;
-    // Where the pointer rests over the client area, if it does.
-    virtual std::optional<TPoint> RestingPointer() const { return std::nullopt; }
-    // Gives the pointer over this window `cursor`'s shape.
-    virtual void ShowPointer(TCursor /*cursor*/) {}
-    // The pointer at client point (x, y), in device pixels, takes the shape of
-    // what lies there.
-    void UpdatePointerAt(int x, int y) {
-        ShowPointer(form_.CursorAt(scale_.ToGame(x), scale_.ToGame(y)));
-    }
+    // Where the pointer rests over the client area, in device pixels, if it
+    // does: by default where the door last had it.
+    virtual std::optional<TPoint> RestingPointer() const { return lastPointer_; }
+    // Gives the pointer over this window the shape `shape`.
+    virtual void ShowPointer(TCursor /*shape*/) {}
 
     // What a backend needs to show game pixels on its screen's device pixels.
     void SetScale(int n) { scale_.SetFactor(n); }
@@ -85,5 +100,10 @@ class TFormWindow {
   private:
     IWindowHost& host_;
     TForm& form_;
-    TWindowScale scale_;
+    WindowScale scale_;
+    std::optional<TPoint> lastPointer_;
+
+    // The one place where the pointer's shape is worked out: the shape of
+    // what lies at device point `at`.
+    void ShapePointerAt(TPoint at);
 };

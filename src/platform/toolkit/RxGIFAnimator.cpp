@@ -23,7 +23,7 @@ void TRxGIFAnimator::SetImage(TGIFImage image) {
 void TRxGIFAnimator::SetImage(std::shared_ptr<const TGIFImage> image) {
     StopClock();
     image_ = image ? std::move(image) : std::make_shared<const TGIFImage>();
-    composer_ = TGIFComposer(*image_);
+    composer_ = GifComposer(*image_);
     frameIndex_ = 0;
     nextDelayMs_ = FrameDelayMs(0);
     waitDueMs_.reset();
@@ -34,7 +34,7 @@ void TRxGIFAnimator::SetImage(std::shared_ptr<const TGIFImage> image) {
 }
 
 void TRxGIFAnimator::TimersChanged() {
-    TTimerQueue* timers = Form().Timers();
+    TimerQueue* timers = Form().Timers();
     if (timers == timers_) return;
     StopClock();
     timers_ = timers;

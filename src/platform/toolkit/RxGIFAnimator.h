@@ -116,9 +116,9 @@ class TRxGIFAnimator : public TControl {
     std::shared_ptr<const TGIFImage> image_;
     // This control's pictures of the image's frames: what painting, a const
     // act for the control, keeps from one step to the next.
-    mutable TGIFComposer composer_;
-    TTimerQueue* timers_ = nullptr;
-    TTimerQueue::TimerId timer_ = 0;
+    mutable GifComposer composer_;
+    TimerQueue* timers_ = nullptr;
+    TimerQueue::TimerId timer_ = 0;
     std::optional<std::int64_t> waitDueMs_;
     int nextDelayMs_ = 0;
     int frameIndex_ = 0;

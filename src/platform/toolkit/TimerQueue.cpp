@@ -4,28 +4,28 @@
 
 #include <algorithm>
 
-TTimerQueue::TimerId TTimerQueue::Schedule(std::int64_t dueMs, std::function<void()> action) {
+TimerQueue::TimerId TimerQueue::Schedule(std::int64_t dueMs, std::function<void()> action) {
     const TimerId id = nextId_++;
     timers_.push_back({id, dueMs, std::move(action)});
     return id;
 }
 
-void TTimerQueue::Cancel(TimerId id) {
+void TimerQueue::Cancel(TimerId id) {
     std::erase_if(timers_, [id](const Timer& t) { return t.id == id; });
 }
 
-bool TTimerQueue::Pending(TimerId id) const {
+bool TimerQueue::Pending(TimerId id) const {
     return std::any_of(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
 }
 
-std::optional<std::int64_t> TTimerQueue::NextDueMs() const {
+std::optional<std::int64_t> TimerQueue::NextDueMs() const {
     std::optional<std::int64_t> due;
     for (const Timer& t : timers_)
         if (!due || t.dueMs < *due) due = t.dueMs;
     return due;
 }
 
-void TTimerQueue::RunDue() {
+void TimerQueue::RunDue() {
     for (;;) {
         const std::int64_t now = clock_.NowMs();
         // The earliest due timer; of equal ones, the first scheduled.

@@ -9,11 +9,11 @@
 #include <optional>
 #include <vector>
 
-class TTimerQueue {
+class TimerQueue {
   public:
     using TimerId = std::uint64_t;
 
-    explicit TTimerQueue(const IClock& clock) : clock_(clock) {}
+    explicit TimerQueue(const IClock& clock) : clock_(clock) {}
     const IClock& Clock() const { return clock_; }
 
     // Runs `action` once at `dueMs` or soon after. Returns an id to cancel it.

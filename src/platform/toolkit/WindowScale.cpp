@@ -4,7 +4,7 @@
 #include "platform/drawing/PixelBlocks.h"
 #include "platform/toolkit/Form.h"
 
-TRegion TWindowScale::Repaint(TForm& form, Surface& device) {
+TRegion WindowScale::Repaint(TForm& form, Surface& device) {
     if (n_ == 1) {
         if (game_.Width() > 0) game_ = Surface();
         return form.RepaintInto(device);

@@ -8,7 +8,7 @@
 
 class TForm;
 
-class TWindowScale {
+class WindowScale {
   public:
     // Device pixels a game pixel, each way (1 on a screen of the usual density).
     int Factor() const { return n_; }

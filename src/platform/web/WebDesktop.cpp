@@ -86,10 +86,6 @@ WebWindow* WebDesktop::Window(int index) const {
     return index >= 0 && index < static_cast<int>(windows_.size()) ? windows_[index] : nullptr;
 }
 
-bool WebDesktop::ProcessNextEvent(std::optional<std::int64_t>) {
-    return false;
-}
-
 bool WebDesktop::ShowErrorBox(const std::string& title, const std::string& text) {
     return passerive_page_error(title.data(), static_cast<int>(title.size()), text.data(),
                                 static_cast<int>(text.size())) != 0;
@@ -98,39 +94,40 @@ bool WebDesktop::ShowErrorBox(const std::string& title, const std::string& text)
 void WebDesktop::Begin(TApplication& app, std::function<void()> ended, std::function<void()> rest) {
     app_ = &app;
     ended_ = std::move(ended);
-    app.Start();
-    FinishStep();
+    AfterStep(app.Start());
     // The board's first paint need not wait for the hidden windows.
     passerive_page_send();
     Step(rest);
 }
 
-template <class F> void WebDesktop::Step(F&& step) {
-    if (!app_) return;
-    app_->HandleInput(step);
-    FinishStep();
+template <class F> void WebDesktop::Step(F&& input) {
+    if (app_) AfterStep(app_->Step(input));
 }
 
-// After an event: the timers that came due, then, unless the program ended, a
-// paint of what changed and the wake-up for the next timer.
-void WebDesktop::FinishStep() {
-    if (!app_) return;
-    app_->RunDueTimers();
-    if (app_->Terminated()) {
-        app_->Finish();
-        app_ = nullptr;
-        if (timeout_) emscripten_clear_timeout(timeout_);
-        timeout_ = 0;
-        if (ended_) ended_();
-        passerive_page_ended();
-        return;
-    }
+void WebDesktop::AfterStep(bool running) {
+    if (running)
+        ScheduleWakeUp();
+    else
+        End();
+}
+
+// Once closing the main window has ended the program: the forms go, no timer
+// wakes the program again, and the page says so.
+void WebDesktop::End() {
+    app_->Finish();
+    app_ = nullptr;
+    if (timeout_) emscripten_clear_timeout(timeout_);
+    timeout_ = 0;
+    if (ended_) ended_();
+    passerive_page_ended();
+}
+
+void WebDesktop::Paint(TApplication& app) {
     for (WebWindow* w : windows_)
-        if (w) w->ShowActive(w->Shown() && app_->ActiveWindow() == w);
-    app_->PaintDirty();
+        if (w) w->ShowActive(w->Shown() && app.ActiveWindow() == w);
+    app.PaintDirty();
     for (WebWindow* w : windows_)
         if (w) w->DescribeForAccessibility();
-    ScheduleWakeUp();
 }
 
 void WebDesktop::ScheduleWakeUp() {
@@ -163,21 +160,21 @@ void WebDesktop::PointerPressed(WebWindow& w, bool onCanvas, int button, TPoint 
     Step([&] {
         if (app_->ActiveWindow() != &w || !onCanvas) w.BringToFront();
         if (!onCanvas) return;
-        w.MouseDown(*pressed, at.x, at.y, IsDoubleClick(p.count));
+        w.PointerPressed(*pressed, at, IsDoubleClick(p.count));
     });
 }
 
 void WebDesktop::PointerMoved(WebWindow& w, TPoint at) {
-    Step([&] { w.MouseMove(at.x, at.y); });
+    Step([&] { w.PointerMoved(at); });
 }
 
 void WebDesktop::PointerReleased(WebWindow& w, int button, TPoint at) {
     const std::optional<TMouseButton> released = ButtonFor(button);
-    if (released) Step([&] { w.MouseUp(*released, at.x, at.y); });
+    if (released) Step([&] { w.PointerReleased(*released, at); });
 }
 
 void WebDesktop::WheelTurned(WebWindow& w, int notches) {
-    Step([&] { w.Wheel(notches); });
+    Step([&] { w.WheelTurned(notches); });
 }
 
 void WebDesktop::Key(bool down, int key, TShiftState state) {
@@ -186,9 +183,9 @@ void WebDesktop::Key(bool down, int key, TShiftState state) {
     if (!w) return;
     Step([&] {
         if (down)
-            w->Form().KeyDown(key, state);
+            w->KeyPressed(key, state);
         else
-            w->Form().KeyUp(key, state);
+            w->KeyReleased(key, state);
     });
 }
 

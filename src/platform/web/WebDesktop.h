@@ -41,14 +41,15 @@ class WebDesktop : public IDesktop {
 
     const IClock& Clock() const override { return clock_; }
     std::unique_ptr<TFormWindow> CreateWindow(IWindowHost& host, TForm& form) override;
-    // The page hands over events through callbacks; nothing here ever waits.
-    bool ProcessNextEvent(std::optional<std::int64_t> deadlineMs) override;
     bool ShowErrorBox(const std::string& title, const std::string& text) override;
+    // Shows which window is active on the frames, presents what changed, and
+    // tells the page what each window now holds for assistive technology.
+    void Paint(TApplication& app) override;
 
     void WindowGone(WebWindow* window);
-    // Runs `step` (an event's handling), reporting an error that escapes it,
-    // then finishes the step: the due timers, the paint, the next wake-up.
-    template <class F> void Step(F&& step);
+    // Runs the application's step with `input` (an event's handling), then
+    // sets the wake-up for the next timer, or ends where the program ended.
+    template <class F> void Step(F&& input);
     TApplication* App() const { return app_; }
 
     // Input as the page hands it over, resolved to a window and a point of
@@ -73,7 +74,8 @@ class WebDesktop : public IDesktop {
     void Begin(TApplication& app, std::function<void()> ended, std::function<void()> rest);
 
   private:
-    void FinishStep();
+    void AfterStep(bool running);
+    void End();
     void ScheduleWakeUp();
     static void WakeUp(void* desktop);
 

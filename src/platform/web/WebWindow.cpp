@@ -162,32 +162,8 @@ void WebWindow::Put(const TRect& r) {
     passerive_page_put(index_, rgba_.data(), r.left, r.top, r.width, r.height);
 }
 
-void WebWindow::MouseDown(TMouseButton button, int x, int y, bool doubleClick) {
-    Form().MouseDown(button, x, y, doubleClick);
-    UpdateCursor(x, y);
-}
-
-void WebWindow::MouseMove(int x, int y) {
-    Form().MouseMove(x, y);
-    UpdateCursor(x, y);
-}
-
-void WebWindow::MouseUp(TMouseButton button, int x, int y) {
-    Form().MouseUp(button, x, y);
-    UpdateCursor(x, y);
-}
-
-void WebWindow::Wheel(int notches) {
-    if (notches != 0) Form().MouseWheel(notches);
-}
-
-void WebWindow::UpdateCursor(int x, int y) {
-    pointer_ = TPoint{x, y};
-    UpdatePointerAt(x, y);
-}
-
-void WebWindow::ShowPointer(TCursor cursor) {
-    const bool hand = cursor == TCursor::crHandPoint;
+void WebWindow::ShowPointer(TCursor shape) {
+    const bool hand = shape == TCursor::crHandPoint;
     if (hand == hand_) return;
     hand_ = hand;
     passerive_page_cursor(index_, Flag(hand));

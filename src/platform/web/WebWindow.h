@@ -39,12 +39,6 @@ class WebWindow : public TFormWindow {
     void RestoreFromMinimised();
     void ToggleMaximised();
 
-    // Pointer and wheel input at client point (x, y) of the canvas.
-    void MouseDown(TMouseButton button, int x, int y, bool doubleClick);
-    void MouseMove(int x, int y);
-    void MouseUp(TMouseButton button, int x, int y);
-    void Wheel(int notches);
-
     int Index() const { return index_; }
     const WebTitleButtons& TitleButtons() const { return buttons_; }
     void ShowActive(bool active);
@@ -55,11 +49,9 @@ class WebWindow : public TFormWindow {
   protected:
     Surface& PaintTarget() override;
     void Upload(const TRegion& changed) override;
-    std::optional<TPoint> RestingPointer() const override { return pointer_; }
-    void ShowPointer(TCursor cursor) override;
+    void ShowPointer(TCursor shape) override;
 
   private:
-    void UpdateCursor(int x, int y);
     void Put(const TRect& r);
     // The frame's width across and down, both sides together.
     int FrameWidth() const { return frame_.left + frame_.right; }
@@ -76,8 +68,6 @@ class WebWindow : public TFormWindow {
     Surface pixels_;
     std::vector<std::uint8_t> rgba_;
     bool hand_ = false;
-    // Where the pointer last was over the canvas, in client pixels.
-    std::optional<TPoint> pointer_;
     // What the page was last told for assistive technology.
     std::optional<TAccessibleForm> described_;
 };

@@ -56,6 +56,9 @@ std::uint32_t Widened(std::uint32_t p) {
 
 } // namespace
 
+// The server's side of the pixels, made in steps, each of which may fail: the
+// image, the segment of memory it lies in, the server attaching the segment,
+// and the graphics context the copies go through.
 struct Framebuffer::Shared {
     Display* display = nullptr;
     Window window = 0;
@@ -78,6 +81,62 @@ struct Framebuffer::Shared {
         }
         if (mapped) shmdt(segment.shmaddr);
     }
+
+    // An image of 32-bit words in our byte order, its data still to come.
+    bool MakeImage(const XWindowAttributes& attributes, int width, int height) {
+        image = XShmCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth),
+                                ZPixmap, nullptr, &segment, static_cast<unsigned>(width),
+                                static_cast<unsigned>(height));
+        constexpr std::uint16_t Probe = 1;
+        const bool littleEndian = *reinterpret_cast<const std::uint8_t*>(&Probe) == 1;
+        return image && image->bits_per_pixel == 32 && image->bytes_per_line % 4 == 0 &&
+               (image->byte_order == LSBFirst) == littleEndian;
+    }
+
+    // A segment of our memory for the image's data.
+    bool MapSegment() {
+        const auto bytes = static_cast<std::size_t>(image->bytes_per_line) * image->height;
+        segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+        if (segment.shmid < 0) return false;
+        void* address = shmat(segment.shmid, nullptr, 0);
+        if (address == reinterpret_cast<void*>(-1)) {
+            shmctl(segment.shmid, IPC_RMID, nullptr);
+            return false;
+        }
+        mapped = true;
+#ifdef MADV_POPULATE_WRITE
+        // Every pixel is painted before the first showing: have the pages in
+        // one call rather than a fault for each (older kernels refuse; no harm).
+        madvise(address, bytes, MADV_POPULATE_WRITE);
+#endif
+        segment.shmaddr = image->data = static_cast<char*>(address);
+        segment.readOnly = False;
+        return true;
+    }
+
+    // The server attaches the segment; whether it could shows only as an
+    // error, which is waited for.
+    bool Attach() {
+        XSync(display, False);
+        refused = false;
+        const auto previous = XSetErrorHandler(NoteRefusal);
+        XShmAttach(display, &segment);
+        XSync(display, False);
+        XSetErrorHandler(previous);
+        // The segment goes once both sides have let go of it.
+        shmctl(segment.shmid, IPC_RMID, nullptr);
+        if (refused) return false;
+        attached = true;
+        return true;
+    }
+
+    // No event comes back for a copy: each would wake the program once more.
+    bool MakeGraphicsContext() {
+        XGCValues values{};
+        values.graphics_exposures = False;
+        gc = XCreateGC(display, window, GCGraphicsExposures, &values);
+        return gc != nullptr;
+    }
 };
 
 std::unique_ptr<Framebuffer> Framebuffer::Make(SDL_Window* window, int width, int height) {
@@ -86,59 +145,21 @@ std::unique_ptr<Framebuffer> Framebuffer::Make(SDL_Window* window, int width, in
     auto shared = std::make_unique<Shared>();
     shared->display = x->display;
     shared->window = x->window;
-    Display* display = shared->display;
     XWindowAttributes attributes;
-    if (!XShmQueryExtension(display) || !XGetWindowAttributes(display, shared->window, &attributes))
+    if (!XShmQueryExtension(x->display) ||
+        !XGetWindowAttributes(x->display, x->window, &attributes))
         return nullptr;
     const Layout layout = LayoutOf(attributes);
-    if (layout == Layout::Unknown) return nullptr;
-    shared->image = XShmCreateImage(
-        display, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap, nullptr,
-        &shared->segment, static_cast<unsigned>(width), static_cast<unsigned>(height));
-    constexpr std::uint16_t Probe = 1;
-    const bool littleEndian = *reinterpret_cast<const std::uint8_t*>(&Probe) == 1;
-    XImage* image = shared->image;
-    if (!image || image->bits_per_pixel != 32 || image->bytes_per_line % 4 != 0 ||
-        (image->byte_order == LSBFirst) != littleEndian)
+    if (layout == Layout::Unknown || !shared->MakeImage(attributes, width, height) ||
+        !shared->MapSegment() || !shared->Attach() || !shared->MakeGraphicsContext())
         return nullptr;
-    const auto bytes = static_cast<std::size_t>(image->bytes_per_line) * height;
-    shared->segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (shared->segment.shmid < 0) return nullptr;
-    void* address = shmat(shared->segment.shmid, nullptr, 0);
-    if (address == reinterpret_cast<void*>(-1)) {
-        shmctl(shared->segment.shmid, IPC_RMID, nullptr);
-        return nullptr;
-    }
-    shared->mapped = true;
-#ifdef MADV_POPULATE_WRITE
-    // Every pixel is painted before the first showing: have the pages in one
-    // call rather than a fault for each (older kernels refuse; no harm).
-    madvise(address, bytes, MADV_POPULATE_WRITE);
-#endif
-    shared->segment.shmaddr = image->data = static_cast<char*>(address);
-    shared->segment.readOnly = False;
-    // Whether the server could attach it shows only as an error: wait for it.
-    XSync(display, False);
-    refused = false;
-    const auto previous = XSetErrorHandler(NoteRefusal);
-    XShmAttach(display, &shared->segment);
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    // The segment goes once both sides have let go of it.
-    shmctl(shared->segment.shmid, IPC_RMID, nullptr);
-    if (refused) return nullptr;
-    shared->attached = true;
-    // No event comes back for a copy: each would wake the program once more.
-    XGCValues values{};
-    values.graphics_exposures = False;
-    shared->gc = XCreateGC(display, shared->window, GCGraphicsExposures, &values);
-    if (!shared->gc) return nullptr;
 
+    const XImage& image = *shared->image;
     std::unique_ptr<Framebuffer> framebuffer(new Framebuffer(std::move(shared)));
     framebuffer->width_ = width;
     framebuffer->height_ = height;
-    framebuffer->stride_ = image->bytes_per_line / 4;
-    framebuffer->pixels_ = reinterpret_cast<std::uint32_t*>(image->data);
+    framebuffer->stride_ = image.bytes_per_line / 4;
+    framebuffer->pixels_ = reinterpret_cast<std::uint32_t*>(image.data);
     if (layout == Layout::Bits30) {
         framebuffer->ours_.assign(static_cast<std::size_t>(width) * height, 0);
         framebuffer->stride_ = width;

@@ -4,7 +4,7 @@
 // to stop.
 #include "platform/sdl/SdlSystem.h"
 
-#include "platform/sdl/x11/SdlSession.h"
+#include "platform/sdl/x11/SessionEnvironment.h"
 #include "platform/sdl/x11/X11Display.h"
 
 #include <SDL.h>

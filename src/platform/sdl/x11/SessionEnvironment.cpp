@@ -1,6 +1,6 @@
 // The session's environment on a Unix desktop: variables set aside while SDL
 // starts, and whether a Wayland session is there to be chosen.
-#include "platform/sdl/x11/SdlSession.h"
+#include "platform/sdl/x11/SessionEnvironment.h"
 
 #include <cstdlib>
 #include <string>
