@@ -405,7 +405,7 @@ async function stoppedGame(browser, stop) {
     cpSync(pageDir, dir, {recursive: true});
     for (const twin of ['.br', '.gz']) rmSync(join(dir, 'game.js' + twin), {force: true});
     appendFileSync(join(dir, 'game.js'),
-                   `\naddEventListener('message', function (e) { if (e.data[0] === 'wheel') ${stop.code}; });\n`);
+                   `\naddEventListener('message', function (e) { if (e.data.op === 'wheel') ${stop.code}; });\n`);
     const host = await serveStatic(dir);
     const page = await openPage(browser, host.url, desktop);
     await waitFor(() => gameShown(page), 15000);
