@@ -2,6 +2,8 @@
 // the page's script needs before the game has started, as a script put in the
 // page beside it (cmake/WebPage.cmake). The page keeps a key from the browser
 // or leaves it at the moment it is pressed, so it cannot wait to ask the game.
+// With them, every message between the page and the worker by its fields
+// (PageProtocol.h), which the page reads and the build checks both sides by.
 //
 //   make_page_tables <out.js>
 #include "platform/toolkit/Input.h"
@@ -36,6 +38,25 @@ std::string TitleActions() {
     return text;
 }
 
+// Each message of `table` as `op: [field, ...]`.
+template <std::size_t N> std::string Messages(const PageProtocol::Message (&table)[N]) {
+    std::string text;
+    for (const PageProtocol::Message& m : table) {
+        text += std::string("\n        '") + m.op + "': [";
+        for (std::size_t i = 0; i < m.FieldCount(); ++i)
+            text += std::string(i ? ", '" : "'") + m.fields[i].name + "'";
+        text += "],";
+    }
+    return text;
+}
+
+std::string Protocol() {
+    return "{\n    commands: {" + Messages(PageProtocol::Commands) + "\n    },\n    inputs: {" +
+           Messages(PageProtocol::Inputs) + "\n    },\n    workerMessages: {" +
+           Messages(PageProtocol::WorkerMessages) + "\n    },\n    pageReports: {" +
+           Messages(PageProtocol::PageReports) + "\n    },\n}";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -48,7 +69,11 @@ int main(int argc, char** argv) {
         "// handles (Input.h) by their legacy key codes, the title-bar actions (WebPage.h).\n"
         "const PasserivePageTables = {\n"
         "    handledKeys: new Set([" +
-        HandledKeyCodes() + "]),\n    titleAction: {" + TitleActions() + "},\n};\n";
+        HandledKeyCodes() + "]),\n    titleAction: {" + TitleActions() + "},\n};\n" +
+        "// Every message between the page and the game's worker, each one's fields by\n"
+        "// name (PageProtocol.h).\n"
+        "const PasseriveProtocol = " +
+        Protocol() + ";\n";
     std::FILE* out = std::fopen(argv[1], "wb");
     bool written = out && std::fwrite(script.data(), 1, script.size(), out) == script.size();
     if (out && std::fclose(out) != 0) written = false;

@@ -37,7 +37,7 @@ async function openPage(browser, url, viewport) {
         window.pressesSent = 0;
         const post = Worker.prototype.postMessage;
         Worker.prototype.postMessage = function (m, ...rest) {
-            if (Array.isArray(m) && m[0] === 'press') window.pressesSent++;
+            if (m && m.op === 'press') window.pressesSent++;
             return post.call(this, m, ...rest);
         };
     });

@@ -267,7 +267,7 @@ async function otherButtons(browser, url) {
             await page.mouse.click(box.x + x + 0.5, box.y + y + 0.5, {button});
             await sleep(300);
         }
-        const sent = await page.evaluate(() => window.sent.filter(m => m[0] === 'press' || m[0] === 'release'));
+        const sent = await page.evaluate(() => window.sent.filter(m => m.op === 'press' || m.op === 'release'));
         const diff = difference(await canvasPixels(page, 'Form1'), board);
         check(`the mouse's back and forward buttons on ${target} do nothing`,
               sent.length === 0 && diff === 0 && (await page.url()).startsWith(url),
@@ -305,10 +305,10 @@ async function tapsBesideClose(browser, url) {
         await sleep(650);
         const got = await page.evaluate(() => ({
             ended: !document.getElementById('ended').hidden,
-            sent: window.sent.filter(m => m[0] === 'press' || m[0] === 'title-button'),
+            sent: window.sent.filter(m => m.op === 'press' || m.op === 'title-button'),
         }));
-        const board = got.sent.length === 1 && got.sent[0][0] === 'press' && got.sent[0][1] === 0 &&
-                      got.sent[0][2] === 1;
+        const board = got.sent.length === 1 && got.sent[0].op === 'press' && got.sent[0].window === 0 &&
+                      got.sent[0].onCanvas === 1;
         check(`a tap ${below} px below the close box (${across}) is the board's`,
               y > canvasTop && board && !got.ended, JSON.stringify(got));
     }
@@ -405,7 +405,7 @@ async function stoppedGame(browser, stop) {
     cpSync(pageDir, dir, {recursive: true});
     for (const twin of ['.br', '.gz']) rmSync(join(dir, 'game.js' + twin), {force: true});
     appendFileSync(join(dir, 'game.js'),
-                   `\naddEventListener('message', function (e) { if (e.data[0] === 'wheel') ${stop.code}; });\n`);
+                   `\naddEventListener('message', function (e) { if (e.data.op === 'wheel') ${stop.code}; });\n`);
     const host = await serveStatic(dir);
     const page = await openPage(browser, host.url, desktop);
     await waitFor(() => gameShown(page), 15000);

@@ -58,7 +58,7 @@ void RequestClose(WebWindow& w) {
 
 } // namespace
 
-// The page has the application icon from its build (make_page_start), beside
+// The page has the application icon from its build (record_first_step), beside
 // the main window's first step.
 WebDesktop::WebDesktop() {
     TheDesktop = this;

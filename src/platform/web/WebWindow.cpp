@@ -49,7 +49,7 @@ WebWindow::WebWindow(IWindowHost& host, TForm& form, WebDesktop& desktop, int in
                           static_cast<int>(form.caption.size()), border, title, form.WindowWidth(),
                           form.WindowHeight(), Flag(buttons_.minimise), Flag(buttons_.maximise),
                           Flag(buttons_.close));
-    passerive_page_move(index, form.designLeft, form.designTop);
+    passerive_page_place(index, form.designLeft, form.designTop);
     pixels_.Resize(form.WindowWidth(), form.WindowHeight(), form.Color());
 }
 
@@ -63,7 +63,7 @@ TRect WebWindow::OuterBounds() const {
 }
 
 void WebWindow::MoveOuterTo(int left, int top) {
-    passerive_page_move(index_, left, top);
+    passerive_page_place(index_, left, top);
 }
 
 void WebWindow::SetShown(bool shown) {
@@ -117,8 +117,8 @@ void WebWindow::ToggleMaximised() {
     if (!maximised_) {
         restoreBounds_ = OuterBounds();
         maximised_ = true;
-        const int width = passerive_page_page_width() - FrameWidth();
-        const int height = passerive_page_page_height() - FrameHeight();
+        const int width = passerive_page_area_width() - FrameWidth();
+        const int height = passerive_page_area_height() - FrameHeight();
         MoveOuterTo(0, 0);
         form.SetWindowSize(std::max(width, 1), std::max(height, 1));
     } else {
@@ -166,5 +166,5 @@ void WebWindow::ShowPointer(TCursor shape) {
     const bool hand = shape == TCursor::crHandPoint;
     if (hand == hand_) return;
     hand_ = hand;
-    passerive_page_cursor(index_, Flag(hand));
+    passerive_page_pointer_shape(index_, Flag(hand));
 }

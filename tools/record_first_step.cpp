@@ -1,14 +1,16 @@
-// A host tool used by the page's build: the game's own start in the page,
+// A host tool used by the page's build: the game's first step in the page,
 // recorded. It is the game's entry for the page (main_web.cpp) with its
 // backend, linked here with this page of its own in place of the worker's
 // messages: it keeps what the game's first step sends (the commands that make,
 // place, show and activate the main window, and the pixels of its first
 // paint) with the application icon, and ends once that step is sent. The page
 // replays them before the game has loaded, so that it shows the board at once
-// and the game's own first paint, when it comes, changes no pixel.
+// and the game's own first paint, when it comes, changes no pixel. Each
+// command is written as the worker sends it, {op, ...fields}, its fields named
+// by PageProtocol.h; write_first_step.py makes the page's script of them.
 //
-//   make_page_start    writes start.json, board.rgba and icon.rgba in the current
-//                      folder
+//   record_first_step    writes start.json, board.rgba and icon.rgba in the
+//                        current folder
 #include "game/app.h"
 #include "platform/drawing/Windows1252.h"
 #include "platform/web/WebPage.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-// The first step as the page will take it: its commands as JSON arrays, the
+// The first step as the page will take it: its commands as JSON objects, the
 // main window's canvas as its first paint leaves it (R, G, B, A), and which of
 // its pixels that paint reached.
 struct FirstStep {
@@ -39,7 +41,7 @@ FirstStep& First() {
 }
 
 [[noreturn]] void Fail(const std::string& why) {
-    std::fprintf(stderr, "make_page_start: %s\n", why.c_str());
+    std::fprintf(stderr, "record_first_step: %s\n", why.c_str());
     std::exit(1);
 }
 
@@ -69,10 +71,15 @@ std::string Json(int n) {
     return std::to_string(n);
 }
 
-template <class... Args> void Record(const char* name, Args... args) {
-    std::string text = std::string("[\"") + name + "\"";
-    ((text += ", " + Json(args)), ...);
-    First().commands.push_back(text + "]");
+// A command as {op, ...fields}, with its fields' names from its declaration.
+template <class... Args> void Record(const char* op, Args... args) {
+    const PageProtocol::Message& command = PageProtocol::Command(op);
+    if (command.FieldCount() != sizeof...(args))
+        Fail(std::string("the command ") + op + " is not recorded with its declared fields");
+    std::string text = std::string("{\"op\": \"") + op + "\"";
+    std::size_t field = 0;
+    ((text += std::string(", \"") + command.fields[field++].name + "\": " + Json(args)), ...);
+    First().commands.push_back(text + "}");
 }
 
 void WriteFile(const std::string& name, const void* data, std::size_t size) {
@@ -133,9 +140,9 @@ void passerive_page_resize(int index, int width, int height) {
     s.painted.assign(static_cast<std::size_t>(width) * height, false);
 }
 
-void passerive_page_move(int index, int left, int top) {
+void passerive_page_place(int index, int left, int top) {
     OnlyTheMainWindow(index);
-    Record("move", index, left, top);
+    Record("place", index, left, top);
     First().left = left;
     First().top = top;
 }
@@ -150,11 +157,11 @@ int passerive_page_top(int) {
 
 // The page's size is the player's screen: a first step that asked for it
 // would differ from one screen to the next, and could not be recorded.
-int passerive_page_page_width() {
+int passerive_page_area_width() {
     Fail("the first step asks for the page's size");
 }
 
-int passerive_page_page_height() {
+int passerive_page_area_height() {
     Fail("the first step asks for the page's size");
 }
 
@@ -196,9 +203,9 @@ void passerive_page_put(int index, const std::uint8_t* rgba, int x, int y, int w
     }
 }
 
-void passerive_page_cursor(int index, int hand) {
+void passerive_page_pointer_shape(int index, int hand) {
     OnlyTheMainWindow(index);
-    Record("cursor", index, hand);
+    Record("pointer-shape", index, hand);
 }
 
 void passerive_page_accessible(int index, const char* text, int length) {

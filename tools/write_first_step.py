@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the game's recorded first step (make_page_start's start.json,
+"""Writes the game's recorded first step (record_first_step's start.json,
 board.rgba and icon.rgba in DIR) as a script for the page: the commands as
 they are, the board and the icon as PNG files in data: addresses, so that the
 page shows them with its first paint, without a request of their own. The
 pictures are lossless: every pixel is the game's. ZOPFLIPNG, where given,
 packs them tighter than zlib does.
 
-Usage: write_page_start.py DIR OUT.js [ZOPFLIPNG]"""
+Usage: write_first_step.py DIR OUT.js [ZOPFLIPNG]"""
 
 import base64
 import json
@@ -61,7 +61,7 @@ def picture(folder, name, size, alpha, zopflipng):
         rgba = f.read()
     width, height = size["width"], size["height"]
     if len(rgba) != width * height * 4:
-        sys.exit(f"write_page_start: {name}.rgba is not {width} x {height} pixels")
+        sys.exit(f"write_first_step: {name}.rgba is not {width} x {height} pixels")
     data = packed(png(width, height, rgba, alpha), zopflipng)
     return "data:image/png;base64," + base64.b64encode(data).decode("ascii")
 
@@ -76,7 +76,7 @@ def main():
     board = picture(folder, "board", start["board"], False, zopflipng)
     icon = picture(folder, "icon", start["icon"], True, zopflipng)
     commands = ",\n".join("        " + json.dumps(c, ensure_ascii=False) for c in start["commands"])
-    text = ("// Written when the page is built (make_page_start): the game's first step,\n"
+    text = ("// Written when the page is built (record_first_step): the game's first step,\n"
             "// the commands that make and show its main window, with the board its first\n"
             "// paint puts there and the application icon.\n"
             "const PasseriveStart = {\n"
