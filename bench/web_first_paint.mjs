@@ -4,7 +4,7 @@
 // board's first paint, beside the page's gzipped weight. Given more than one
 // page folder (another build to compare with), it loads them in turn, one
 // after the other in each round, and reports each. Uses the browser tests'
-// puppeteer-core (tests/web, installed by scripts/check-web.sh).
+// puppeteer-core (tests/web, installed by scripts/install-web-deps.sh).
 //
 //   node bench/web_first_paint.mjs [RUNS [PAGE_DIR...]]
 import {spawn} from 'node:child_process';

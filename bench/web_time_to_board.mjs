@@ -9,7 +9,7 @@
 // game's first paint, and the board's median over the first contentful
 // paint's. Given more than one page folder (another build to compare with),
 // it loads them in turn in each round. Uses the browser tests' puppeteer-core
-// (tests/web, installed by scripts/check-web.sh).
+// (tests/web, installed by scripts/install-web-deps.sh).
 //
 //   node bench/web_time_to_board.mjs [RUNS [PAGE_DIR...]]      # 5 and build-web/
 import {spawn} from 'node:child_process';

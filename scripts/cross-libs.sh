@@ -36,9 +36,11 @@ web)
     source "$root/scripts/web-env.sh"
     cc=emcc
     ar=emar
-    # libjpeg-turbo's configure step runs a test program to learn the word size.
-    configure=(emcmake cmake -DCMAKE_CROSSCOMPILING_EMULATOR="$WEB_NODE")
-    recipe_files=("$root/scripts/web-env.sh")
+    # libjpeg-turbo's configure step runs a test program, under the
+    # toolchain's node, to learn the word size.
+    toolchain=$root/cmake/emscripten.cmake
+    configure=(cmake -DCMAKE_TOOLCHAIN_FILE="$toolchain")
+    recipe_files=("$root/scripts/web-env.sh" "$toolchain")
     tool_versions() {
         dpkg-query -W -f='package ${Package} ${Version}\n' emscripten cmake
         emcc --version | head -1

@@ -1,13 +1,16 @@
 // What the page's tests share: the tally of their checks, waiting for a
 // condition, the native game's render the page is held to, a canvas's
-// pixels and waiting for them, and the run of a suite's parts in each engine named.
+// pixels and waiting for them, a suite's command line, the page's windows
+// opened, clicked, tapped and placed, and the run of a suite's parts in each
+// engine named.
 //
-//   const native = nativeRender(RENDER_BOARD, work);
-//   await runInEngines(parts, {pageDir, engineNames, work});  // prints, exits
+//   const suite = suiteFrom('board', process.argv.slice(2));   // exits on a wrong line
+//   await runInEngines(parts, suite);                          // prints, exits
 import {enginesFrom, launch, startServer} from './browsers.mjs';
 import {execFileSync} from 'node:child_process';
-import {readFileSync, rmSync} from 'node:fs';
-import {join} from 'node:path';
+import {existsSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {dirname, join} from 'node:path';
 
 // --- The tally ------------------------------------------------------------------
 
@@ -118,7 +121,135 @@ export async function noScriptErrors(page, at) {
     check(`no script errors ${at}`, errors.length === 0, errors.join('; '));
 }
 
+// --- The page's windows ------------------------------------------------------------
+
+export async function canvasBox(page, id) {
+    return page.evaluate(name => {
+        const r = document.getElementById(name).getBoundingClientRect();
+        return {x: r.left, y: r.top};
+    }, id);
+}
+
+// Clicks client point (x, y) of a window's canvas. Clicks at one spot come
+// more than the double-click time apart, so that no press pairs up.
+let lastClick = {at: '', time: 0};
+export async function clickAt(page, id, x, y) {
+    const spot = `${id} ${x} ${y}`;
+    const since = Date.now() - lastClick.time;
+    if (lastClick.at === spot && since < 600) await sleep(600 - since);
+    const box = await canvasBox(page, id);
+    await page.mouse.click(box.x + x + 0.5, box.y + y + 0.5);
+    lastClick = {at: spot, time: Date.now()};
+}
+
+// Clicks the named elements of the main window, at their centres.
+export async function clickElements(page, native, names) {
+    for (const [x, y] of native.centres(names)) await clickAt(page, 'Form1', x, y);
+}
+
+// Taps client point (x, y) of a window's canvas, wherever the desktop's
+// scale puts it; clicks it where the engine's driver has no touch. Taps near
+// the last one wait out the double-click time.
+let lastTap = {x: -1e9, y: -1e9, time: 0};
+export async function tapAt(page, id, x, y) {
+    const box = await page.evaluate(name => {
+        const c = document.getElementById(name), r = c.getBoundingClientRect();
+        return {x: r.left, y: r.top, scale: r.width / c.width};
+    }, id);
+    const at = {x: box.x + (x + 0.5) * box.scale, y: box.y + (y + 0.5) * box.scale};
+    const since = Date.now() - lastTap.time;
+    if (Math.hypot(at.x - lastTap.x, at.y - lastTap.y) < 40 && since < 600) await sleep(600 - since);
+    if (page.touchscreen) await page.touchscreen.tap(at.x, at.y);
+    else await page.mouse.click(at.x, at.y);
+    lastTap = {...at, time: Date.now()};
+}
+
+export async function tapElements(page, native, names) {
+    for (const [x, y] of native.centres(names)) await tapAt(page, 'Form1', x, y);
+}
+
+export async function windowShown(page, name) {
+    return page.evaluate(n => {
+        const el = document.getElementById(n + '-window');
+        return !!el && getComputedStyle(el).display !== 'none';
+    }, name);
+}
+
+export async function outerPosition(page, name) {
+    return page.evaluate(n => {
+        const el = document.getElementById(n + '-window');
+        return [el.offsetLeft, el.offsetTop];
+    }, name);
+}
+
+// Waits for the game's main window on a page just loaded: an engine started
+// a moment ago on the busy machine may take several seconds. The page shows
+// the start board in that window before the game is there; the game has
+// taken it over once its first paint is marked and it has made its other
+// windows, in the same start.
+export function mainWindowShown(page) {
+    return waitFor(() => page.evaluate(() => performance.getEntriesByName('passerive-first-paint').length > 0 &&
+                                             !!document.getElementById('Form3-window')), 15000);
+}
+
+// Checks that the main window shows on a page just loaded, or says what the
+// page shows instead.
+export async function mainWindowOpens(page, at) {
+    const shown = await mainWindowShown(page);
+    const state = shown ? '' : await page.evaluate(() => `"${document.body.innerText.slice(0, 200)}", ` +
+                                                         `${document.readyState}, ` +
+                                                         `${navigator.serviceWorker.controller ? '' : 'not '}` +
+                                                         `served by the service worker`);
+    check(`the main window shows ${at}`, shown, `${state}; ${(await page.scriptErrors()).join('; ')}`);
+}
+
+// A desktop's page at a device pixel ratio, its main window shown.
+export async function openPage(browser, url, ratio) {
+    const page = await browser.newPage();
+    await page.setViewport({width: 1280, height: 1024, deviceScaleFactor: ratio});
+    await page.goto(url);
+    await mainWindowOpens(page, `(ratio ${ratio})`);
+    return page;
+}
+
+// A phone's and a tablet's screens, and the viewport of each, by touch.
+export const devices = [
+    {name: 'phone, portrait', width: 412, height: 915, ratio: 2.625},
+    {name: 'phone, landscape', width: 915, height: 412, ratio: 2.625},
+    {name: 'tablet', width: 768, height: 1024, ratio: 2},
+];
+
+export function touchViewport(device) {
+    return {width: device.width, height: device.height, deviceScaleFactor: device.ratio,
+            isMobile: true, hasTouch: true};
+}
+
 // --- The suite --------------------------------------------------------------------
+
+// A suite's command line: the page's folder, the test renderer (the release
+// build's render_board, with the winning clicks written beside it), then the
+// arguments named in `more`, then the engines to play (all three unless
+// named). A line that lacks one, or a renderer not built, ends the process
+// with the usage.
+export function suiteFrom(name, args, more = []) {
+    const [pageDir, renderBoard, ...rest] = args;
+    const extra = rest.slice(0, more.length), engineNames = rest.slice(more.length);
+    if (!pageDir || !renderBoard || extra.length < more.length) {
+        console.error(`usage: node ${name}_test.mjs PAGE_DIR RENDER_BOARD ${more.map(m => m + ' ').join('')}` +
+                      '[chromium|firefox|webkit...]');
+        process.exit(2);
+    }
+    if (!existsSync(renderBoard)) {
+        console.error(`${name}: ${renderBoard} is missing; build it first ` +
+                      '(cmake --preset release && cmake --build --preset release --target render_board)');
+        process.exit(2);
+    }
+    const work = mkdtempSync(join(tmpdir(), `passerive-${name}-`));
+    const win = readFileSync(join(dirname(renderBoard), 'winning-clicks.txt'), 'latin1').split('\n')
+        .filter(element => element);
+    return {pageDir, extra, engineNames, work, native: nativeRender(renderBoard, work), win};
+}
+
 
 // Serves the page's folder and runs each part of a suite ([name, (browser,
 // url) => ...]) in each engine named (all three unless named), one engine

@@ -54,11 +54,12 @@ function fetchGameOncePainted(again) {
     else requestAnimationFrame(function () { setTimeout(function () { fetchGame(again); }, 0); });
 }
 
-// Starts the game's worker; `again` when the player asks to try again,
+// Starts the game's worker, at an address with the build's name, which the
+// page's release puts there; `again` when the player asks to try again,
 // whose worker script is asked for at an address of its own, past any copy
 // the browser kept of one that failed.
 function startGame(again) {
-    const url = new URL('game.js', location.href);
+    const url = new URL('game.js?v={{{ BUILD }}}', location.href);
     if (again) url.searchParams.set('again', ++D.retries);
     const worker = D.worker = new Worker(url);
     worker.onmessage = function (e) {

@@ -3,10 +3,11 @@
 // loads and plays without the network. A new build comes with a new worker,
 // which fills its own cache beside the old one and takes over only once no
 // page of the old build is open: a page is served by one build, never two.
-// Once in charge, it drops the caches of older builds. The build fills in the
-// two lines below (scripts/web_release.py).
-const CACHE = 'passerive-@BUILD@';
-const FILES = @FILES@;
+// Once in charge, it drops the caches of older builds. The page's release
+// fills in the build's name and the list of the page's files below
+// (scripts/web_release.py).
+const CACHE = 'passerive-{{{ BUILD }}}';
+const FILES = {{{ FILES }}};
 
 // The script and the wasm carry the build's name in their addresses, so the
 // browser's HTTP cache can only hold this build's copy of them; the other

@@ -14,11 +14,12 @@ Module.onAbort = function (what) {
 // page is on the screen, and compiled while it downloads; a host that does
 // not serve it as application/wasm still gets the game, compiled once it is
 // here. Asked again, after a load that failed, it is fetched past the
-// browser's cache, which may keep a copy cut short.
+// browser's cache, which may keep a copy cut short. Its address carries the
+// build's name, which the page's release puts there.
 Module.instantiateWasm = function (imports, done) {
     const load = function (again) {
         const init = {credentials: 'same-origin', cache: again ? 'reload' : 'default'};
-        return fetch(wasmBinaryFile, init).then(function (response) {
+        return fetch('game.wasm?v={{{ BUILD }}}', init).then(function (response) {
             if (!response.ok) throw new Error('the wasm could not be fetched (' + response.status + ')');
             return WebAssembly.instantiateStreaming(response.clone(), imports).catch(function () {
                 return response.arrayBuffer().then(function (bytes) {
