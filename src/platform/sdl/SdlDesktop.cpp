@@ -3,6 +3,7 @@
 #include "platform/sdl/SdlDesktop.h"
 
 #include "platform/drawing/Windows1252.h"
+#include "platform/sdl/AccessibleSdlWindow.h"
 #include "platform/sdl/SdlDesktopImpl.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/toolkit/DoubleClick.h"
@@ -110,9 +111,12 @@ SdlDesktop::SdlDesktop(TIconImage icon) {
     StopOnHangUp();
     services_ = std::make_unique<SdlWindowServices>(
         std::move(icon), [this](SdlWindow* window) { WindowGone(window); });
+    RegisterAccessibleClickEvent();
+    bridge_ = AccessibilityBridge::Start([this] { return DescribeWindows(); });
 }
 
 SdlDesktop::~SdlDesktop() {
+    bridge_ = nullptr;
     services_ = nullptr;
     SDL_Quit();
 }
@@ -121,10 +125,12 @@ std::unique_ptr<TFormWindow> SdlDesktop::CreateWindow(IWindowHost& host, TForm& 
     auto window = std::make_unique<SdlWindow>(host, form, *services_, main_);
     if (!main_) main_ = window.get();
     windows_[window->Id()] = window.get();
+    bridge_->WindowMade(window->Id(), window->Handle());
     return window;
 }
 
 void SdlDesktop::WindowGone(SdlWindow* window) {
+    if (bridge_) bridge_->WindowGone(window->Id());
     std::erase_if(windows_, [window](const auto& entry) { return entry.second == window; });
     if (main_ == window) main_ = nullptr;
 }
@@ -134,7 +140,21 @@ SdlWindow* SdlDesktop::WindowFor(Uint32 id) const {
     return it == windows_.end() ? nullptr : it->second;
 }
 
+std::vector<AccessibleWindow> SdlDesktop::DescribeWindows() const {
+    std::vector<AccessibleWindow> out;
+    for (const auto& [id, window] : windows_)
+        out.push_back(DescribeSdlWindow(*window, window == main_));
+    return out;
+}
+
+// The step before the wait is over (the event, the timers, the paint): a
+// bridge that listens hears how the windows stand now.
+void SdlDesktop::TellAccessibility() {
+    if (bridge_ && bridge_->Listening()) bridge_->Describe(DescribeWindows());
+}
+
 bool SdlDesktop::ProcessNextEvent(std::optional<std::int64_t> deadlineMs) {
+    TellAccessibility();
     SDL_Event e;
     int got = 0;
     if (!deadlineMs) {
@@ -181,6 +201,8 @@ void SdlDesktop::Dispatch(const SDL_Event& e) {
         if (SdlWindow* w = WindowFor(e.key.windowID)) w->HandleKey(e.key);
         break;
     default:
+        if (AccessibleClick click; ReadAccessibleClick(e, click))
+            if (SdlWindow* w = WindowFor(click.id)) CarryOutAccessibleClick(*w, click);
         break;
     }
 }

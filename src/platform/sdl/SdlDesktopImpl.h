@@ -1,6 +1,7 @@
 // The SDL desktop itself: the video subsystem, the clock, what it lends its
 // windows (the icon, the cursors, the frame) and the event dispatch to them.
 #pragma once
+#include "platform/sdl/AccessibilityBridge.h"
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlWindowServices.h"
@@ -9,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class SdlClock : public IClock {
   public:
@@ -29,9 +31,14 @@ class SdlDesktop : public IDesktop {
     void WindowGone(SdlWindow* window);
     SdlWindow* WindowFor(Uint32 id) const;
     void Dispatch(const SDL_Event& e);
+    // The windows as assistive technology sees them, and the telling of them
+    // to a bridge that listens (AccessibilityBridge.h).
+    std::vector<AccessibleWindow> DescribeWindows() const;
+    void TellAccessibility();
 
     SdlClock clock_;
     std::unique_ptr<SdlWindowServices> services_;
     std::map<Uint32, SdlWindow*> windows_;
     SdlWindow* main_ = nullptr;
+    std::unique_ptr<AccessibilityBridge> bridge_;
 };
