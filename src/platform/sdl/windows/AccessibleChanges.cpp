@@ -67,10 +67,6 @@ std::vector<WinEventNote> ChangesBetween(const TAccessibleForm& before,
             if (was.text != now.text) notes.push_back({EVENT_OBJECT_NAMECHANGE, Id(j)});
             if (was.bounds != now.bounds) notes.push_back({EVENT_OBJECT_LOCATIONCHANGE, Id(j)});
         }
-        const bool newWords =
-            from[j] < 0 || before.items[static_cast<std::size_t>(from[j])].text != now.text;
-        if (now.announced && newWords && !now.text.empty())
-            notes.push_back({EVENT_OBJECT_LIVEREGIONCHANGED, Id(j)});
     }
     return notes;
 }

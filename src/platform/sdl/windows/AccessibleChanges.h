@@ -18,8 +18,8 @@ struct WinEventNote {
 // The events from `before` to `after`, in the order to send them. An element
 // keeps its child id's place where it keeps its role and text; the others are
 // hidden and shown, except an announced text that changed in place, which is
-// renamed. Announced texts that are new or renamed are live-region changes
-// as well, which NVDA reads out; any element shown or hidden reorders the
-// client area; elements that kept their text but moved say so.
+// renamed; any element shown or hidden reorders the client area; elements
+// that kept their text but moved say so. What is read out is not among them
+// (NewAnnouncements decides it for every system).
 std::vector<WinEventNote> ChangesBetween(const TAccessibleForm& before,
                                          const TAccessibleForm& after);

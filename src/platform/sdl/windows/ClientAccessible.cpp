@@ -333,7 +333,7 @@ HRESULT ClientAccessible::accDoDefaultAction(VARIANT child) {
     if (!item || item->role != TAccessibleRole::Button) return DISP_E_MEMBERNOTFOUND;
     // The click runs later, on the game's own turn: this call may come in
     // the middle of SDL's wait for events.
-    if (state_->click) state_->click(item->clickAt);
+    if (state_->click) state_->click(child.lVal - 1, item->clickAt);
     return S_OK;
 }
 

@@ -21,8 +21,9 @@ struct ClientState {
     int scale = 1;
     // The index in form.items of the push button that holds the keyboard, or -1.
     int focusedItem = -1;
-    // Hands a click at a window point to the game's thread.
-    std::function<void(TPoint)> click;
+    // Hands a press of item `index`, a button at window point `clickAt`, to
+    // the game's thread.
+    std::function<void(int index, TPoint clickAt)> click;
 };
 
 // IAccessible's interface id, written out here: the one in mingw-w64's
