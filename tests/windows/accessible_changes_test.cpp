@@ -17,19 +17,25 @@ void PrintTo(const WinEventNote& note, std::ostream* out) {
 
 namespace {
 
+TAccessibleItem Item(TAccessibleRole role, std::string text, TRect bounds, bool announced) {
+    TAccessibleItem item;
+    item.role = role;
+    item.text = std::move(text);
+    item.bounds = bounds;
+    item.announced = announced;
+    return item;
+}
+
 TAccessibleItem Button(std::string text, TRect bounds = {10, 10, 20, 20}) {
-    return {.role = TAccessibleRole::Button, .text = std::move(text), .bounds = bounds};
+    return Item(TAccessibleRole::Button, std::move(text), bounds, false);
 }
 
 TAccessibleItem Announced(std::string text) {
-    return {.role = TAccessibleRole::Text,
-            .text = std::move(text),
-            .bounds = {0, 0, 50, 10},
-            .announced = true};
+    return Item(TAccessibleRole::Text, std::move(text), {0, 0, 50, 10}, true);
 }
 
 TAccessibleItem Label(std::string text) {
-    return {.role = TAccessibleRole::Text, .text = std::move(text), .bounds = {0, 20, 50, 10}};
+    return Item(TAccessibleRole::Text, std::move(text), {0, 20, 50, 10}, false);
 }
 
 struct Case {
