@@ -10,8 +10,9 @@ CLIENT=$(realpath "${PASSERIVE_MSAA_CLIENT:?the MSAA client program}")
 TITLE='Passerive et plus...'
 
 # The client reads its arguments as UTF-16 from Wine, which converts them
-# from the locale's character set: UTF-8 here, as the names are.
-client() { LC_ALL=C.UTF-8 "$PASSERIVE_LAUNCHER" "$CLIENT" "$TITLE" "$@"; }
+# from the locale's character set: UTF-8 here, as the names are. Its lines
+# end as Windows text ends them.
+client() { LC_ALL=C.UTF-8 "$PASSERIVE_LAUNCHER" "$CLIENT" "$TITLE" "$@" | tr -d '\r'; }
 
 # The name a reader hears for the element named $1 in the program.
 declare -A PIECE=([flamme]="Le feu" [baton]="Le bâton" [loup]="Le loup" [chevre]="La chèvre"
