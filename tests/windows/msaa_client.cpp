@@ -13,7 +13,9 @@
 //                                     for each name in turn, waits for a push
 //                                     button of that name, checks that the
 //                                     hit test at client point (X, Y) finds
-//                                     it, and presses it
+//                                     it, and presses it; then prints "live
+//                                     NAME" for each live-region change the
+//                                     program announced meanwhile
 // Names and titles are read as UTF-16 from the command line, whatever the
 // code page. Exit code 0 when every step worked, 1 with a reason otherwise.
 #include <windows.h>
@@ -142,13 +144,33 @@ int List(HWND window, IAccessible* client) {
     return 0;
 }
 
+// The names of the children that the program said were live-region changes
+// (EVENT_OBJECT_LIVEREGIONCHANGED), as they were when the event came.
+std::vector<std::wstring> liveNames;
+IAccessible* liveClient = nullptr;
+
+void CALLBACK LiveRegionChanged(HWINEVENTHOOK, DWORD, HWND, LONG object, LONG child, DWORD, DWORD) {
+    if (object == OBJID_CLIENT && liveClient) liveNames.push_back(NameOf(liveClient, child));
+}
+
+// Waits `ms` milliseconds, taking the events that come meanwhile.
+void Wait(DWORD ms) {
+    const DWORD end = GetTickCount() + ms;
+    for (DWORD now = GetTickCount(); now < end; now = GetTickCount()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, end - now, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+}
+
 // The id of the push button named `name`, waiting up to ten seconds for the
 // game to show it (the last press may not have been played yet).
 LONG WaitForButton(IAccessible* client, const std::wstring& name) {
     for (int tries = 0; tries < 100; ++tries) {
         for (const Item& item : Children(client))
             if (item.role == ROLE_SYSTEM_PUSHBUTTON && item.name == name) return item.id;
-        Sleep(100);
+        Wait(100);
     }
     Fail("no push button named so", name);
 }
@@ -172,14 +194,25 @@ void Press(HWND window, IAccessible* client, const std::wstring& name, POINT at)
     // Every press of the game changes what it shows; the next name may be
     // the one just pressed at its new place, so the change is waited for.
     for (int tries = 0; tries < 100 && Spoken(client) == before; ++tries)
-        Sleep(50);
+        Wait(50);
 }
 
 int PressAll(HWND window, IAccessible* client, int argc, wchar_t** argv) {
     if ((argc - 3) % 3 != 0) Fail("press takes NAME X Y triples");
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    liveClient = client;
+    HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                        LiveRegionChanged, process, 0, WINEVENT_OUTOFCONTEXT);
     for (int i = 3; i + 2 < argc; i += 3)
         Press(window, client, argv[i],
               {std::wcstol(argv[i + 1], nullptr, 10), std::wcstol(argv[i + 2], nullptr, 10)});
+    // The last press's events may still be on their way.
+    Wait(500);
+    if (hook) UnhookWinEvent(hook);
+    for (const std::wstring& name : liveNames)
+        std::printf("live %s\n", Utf8(name).c_str());
     return 0;
 }
 

@@ -3,8 +3,9 @@
 # the private X server of the end-to-end tests: a client of our own
 # ($PASSERIVE_MSAA_CLIENT) reads the main window's children (names, roles,
 # places on the screen, the button with the keyboard) and plays the
-# seven-crossing win by their default actions alone; the board it leaves
-# must be the test renderer's, pixel for pixel.
+# seven-crossing win by their default actions alone, hearing the texts
+# announced on the way; the board it leaves must be the test renderer's,
+# pixel for pixel.
 source "$(dirname "$0")/../e2e/desktop.sh"
 CLIENT=$(realpath "${PASSERIVE_MSAA_CLIENT:?the MSAA client program}")
 TITLE='Passerive et plus...'
@@ -83,8 +84,13 @@ for element in "${win[@]}"; do
     read -r cx cy < <("$RENDER" centre "$element")
     presses+=("$(spoken_name "$element")" "$cx" "$cy")
 done
-client press "${presses[@]}" || fail "the win could not be played through MSAA"
+client press "${presses[@]}" >"$WORK/presses.txt" || fail "the win could not be played through MSAA"
 board_matches win "${win[@]}"
+# What NVDA reads out as it happens: the trip count at each crossing, then
+# the win.
+for said in "1 voyage" "7 voyages" "GAGNÉ !!!"; do
+    grep -qx "live $said" "$WORK/presses.txt" || fail "\"$said\" was not announced ($(grep -c '^live ' "$WORK/presses.txt") announcements)"
+done
 
 client list >"$WORK/win.txt" || fail "the client could not read the main window"
 child_line "$WORK/win.txt" "GAGNÉ !!!" | grep -q '^statictext ' || fail "no win message to read"
