@@ -95,6 +95,17 @@ done
 client list >"$WORK/win.txt" || fail "the client could not read the main window"
 child_line "$WORK/win.txt" "GAGNÉ !!!" | grep -q '^statictext ' || fail "no win message to read"
 
+# A new game, and crossing alone at once: a loss, read out as it happens and
+# drawn as the test renderer draws it.
+presses=()
+for element in Button1 Image1; do
+    read -r cx cy < <("$RENDER" centre "$element")
+    presses+=("$(spoken_name "$element")" "$cx" "$cy")
+done
+client press "${presses[@]}" >"$WORK/loss.txt" || fail "the loss could not be played through MSAA"
+board_matches loss Image1
+grep -qx "live Le loup a mangé la chèvre !" "$WORK/loss.txt" || fail "the loss was not announced"
+
 wmctrl -i -c "$MAIN"
 expect_exit 0
 echo "msaa: all checks passed"
