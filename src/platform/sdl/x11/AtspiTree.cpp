@@ -182,9 +182,15 @@ void AtspiTree::UpdateWindow(Shown& shown, const AccessibleWindow& w,
         }
     }
     // The texts a window opens with are read with it, not announced.
-    if (shown.described.shown)
-        for (const std::string& text : NewAnnouncements(shown.described.form, w.form))
-            Announce(shown, Utf8FromWindows1252(text), events);
+    // The texts of one step are said as one, in the window's order.
+    if (shown.described.shown) {
+        std::string said;
+        for (const std::string& text : NewAnnouncements(shown.described.form, w.form)) {
+            if (!said.empty()) said += ' ';
+            said += Utf8FromWindows1252(text);
+        }
+        if (!said.empty()) Announce(shown, said, events);
+    }
     shown.described = w;
 }
 
