@@ -9,10 +9,15 @@ few seconds for the tree to come true, as a client hears of changes by events.
                                               rectangle X Y W H, against
                                               describe_board's output
   atspi_client.py press NAME...               presses the buttons so named
+  atspi_client.py act NAME                    presses the button so named,
+                                              changes or not
   atspi_client.py press-at X Y PX PY...       presses the main window's buttons
                                               under client points PX PY
   atspi_client.py dialog TITLE X Y W H        a dialog so named and placed
   atspi_client.py gone TITLE                  no window so named
+  atspi_client.py random COUNT SEED           presses COUNT push buttons drawn
+                                              at random, reading every window
+                                              whole now and then
   atspi_client.py said TEXT                   a notification says TEXT, among
                                               what else the step announced
 """
@@ -184,6 +189,38 @@ def said(text):
     until('the notification %r' % text, check, 5)
 
 
+def read_whole():
+    for w in windows():
+        w.name, states(w), extents(w)
+        for o in w:
+            if o is not None:
+                o.name, o.getRoleName(), states(o), extents(o)
+                if o.getRoleName() == 'label':
+                    o.queryText().getText(0, -1)
+
+
+def press_at_random(count, seed):
+    """Presses buttons as a player who cannot see might, quickly and in any
+    window; an object that goes between the listing and the press is passed
+    over, as a reader would."""
+    import random
+    draw = random.Random(seed)
+    pressed = 0
+    for n in range(count):
+        try:
+            buttons = [o for w in windows() for o in w
+                       if o is not None and o.getRoleName() == 'push button']
+            if buttons:
+                pressed += bool(draw.choice(buttons).queryAction().doAction(0))
+            if n % 25 == 0:
+                read_whole()
+        except Exception:
+            pass
+        time.sleep(draw.choice((0, 0.02, 0.1)))
+    if pressed < count // 2:
+        fail('only %d of %d presses were taken' % (pressed, count))
+
+
 def main(args):
     command, rest = args[0], args[1:]
     until('the application on the accessibility bus',
@@ -202,6 +239,11 @@ def main(args):
         dialog(rest[0], *map(int, rest[1:5]))
     elif command == 'gone':
         until('%r gone' % rest[0], lambda: None if window(rest[0]) is None else 'still there')
+    elif command == 'act':
+        if not find_button(rest[0]).queryAction().doAction(0):
+            fail('%r refused its action' % rest[0])
+    elif command == 'random':
+        press_at_random(int(rest[0]), int(rest[1]))
     elif command == 'said':
         said(rest[0])
     else:
