@@ -155,6 +155,7 @@ class AtspiBridge : public AccessibilityBridge {
     void Leave();
     void TakeDescription();
     bool Wait();
+    void DispatchAll();
     static DBusHandlerResult SessionSignal(DBusConnection*, DBusMessage* message, void* self);
     static DBusHandlerResult ObjectCall(DBusConnection* bus, DBusMessage* message, void* self);
     static void Embedded(DBusPendingCall* pending, void* self);
@@ -203,9 +204,12 @@ void AtspiBridge::Run() {
     Disconnect(session_);
 }
 
-// Sleeps until a bus or the game's thread has something, then reads and
-// handles it. False when the session bus has gone.
+// Handles every message already read from the buses (a blocking call reads
+// past its answer), then sleeps until a bus or the game's thread has
+// something, and reads and handles it. False when the session bus has gone.
 bool AtspiBridge::Wait() {
+    DispatchAll();
+    if (checkEnabled_) return true;
     for (DBusConnection* bus : {session_, a11y_})
         if (bus) dbus_connection_flush(bus);
     int sessionFd = -1, a11yFd = -1;
@@ -220,12 +224,16 @@ bool AtspiBridge::Wait() {
     }
     if (fds[1].revents) dbus_connection_read_write(session_, 0);
     if (a11y_ && fds[2].revents) dbus_connection_read_write(a11y_, 0);
+    DispatchAll();
+    if (a11y_ && !dbus_connection_get_is_connected(a11y_)) Leave();
+    return dbus_connection_get_is_connected(session_);
+}
+
+void AtspiBridge::DispatchAll() {
     while (dbus_connection_dispatch(session_) == DBUS_DISPATCH_DATA_REMAINS) {
     }
     while (a11y_ && dbus_connection_dispatch(a11y_) == DBUS_DISPATCH_DATA_REMAINS) {
     }
-    if (a11y_ && !dbus_connection_get_is_connected(a11y_)) Leave();
-    return dbus_connection_get_is_connected(session_);
 }
 
 void AtspiBridge::Follow(bool enabled) {
