@@ -24,7 +24,7 @@ TAccessibleItem Item(TAccessibleRole role, std::string text, TRect bounds, bool 
 AccessibleWindow Main(std::vector<TAccessibleItem> items, bool active = true) {
     AccessibleWindow w;
     w.id = 7;
-    w.main = true;
+    w.mainWindow = true;
     w.shown = true;
     w.active = active;
     w.client = {100, 50, 200, 100};
@@ -129,7 +129,7 @@ TEST(AtspiTree, TheActiveWindowChangesAsDeactivationThenActivation) {
     AtspiTree tree;
     AccessibleWindow info = Main({Item(TAccessibleRole::Button, "Fermer", {1, 1, 5, 5})}, false);
     info.id = 8;
-    info.main = false;
+    info.mainWindow = false;
     info.form.title = "Informations";
     tree.Update({Main({Replay}), info});
     info.active = true;

@@ -137,7 +137,7 @@ std::vector<AtspiEvent> AtspiTree::Update(const std::vector<AccessibleWindow>& w
 
 void AtspiTree::ShowWindow(const AccessibleWindow& w, std::vector<AtspiEvent>& events) {
     Shown& shown = shown_[w.id];
-    shown.node = NewNode(0, w.main ? atspi::RoleFrame : atspi::RoleDialog);
+    shown.node = NewNode(0, w.mainWindow ? atspi::RoleFrame : atspi::RoleDialog);
     shown.described = AccessibleWindow();
     shown.described.id = w.id;
     AtspiNode& root = nodes_[0];
