@@ -44,7 +44,7 @@ struct AccessibleWindow {
     // given to another window while it lives.
     std::uint32_t id = 0;
     // The main window (a frame); the others are dialogs.
-    bool main = false;
+    bool mainWindow = false;
     bool shown = false;
     // The program's active window (at most one).
     bool active = false;

@@ -21,10 +21,10 @@ int FocusedIndex(const TForm& form, const TAccessibleForm& described) {
 
 } // namespace
 
-AccessibleWindow DescribeSdlWindow(const SdlWindow& window, bool main) {
+AccessibleWindow DescribeSdlWindow(const SdlWindow& window, bool mainWindow) {
     const TForm& form = window.Form();
     AccessibleWindow out{.id = window.Id(),
-                         .main = main,
+                         .mainWindow = mainWindow,
                          .shown = window.Shown(),
                          .active = window.Shown() && form.Active(),
                          .client = {},

@@ -4,8 +4,8 @@
 #include "platform/sdl/AccessibilityBridge.h"
 #include "platform/sdl/SdlWindow.h"
 
-// `window` as it stands now; `main` for the program's main window.
-AccessibleWindow DescribeSdlWindow(const SdlWindow& window, bool main);
+// `window` as it stands now; `mainWindow` for the program's main window.
+AccessibleWindow DescribeSdlWindow(const SdlWindow& window, bool mainWindow);
 
 // Clicks the left button at `clickAt` (game pixels of the client area) of
 // `window`, through the path that SDL's own mouse events take: a press and a

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Debian's own screen reader, Orca, reads the program (AT-SPI2): started
+# before the game, on a session bus of the test's own, it says the main
+# window's title and the focused replay button when the window comes, and the
+# loss's message after a losing crossing. Orca writes each sentence it would
+# speak into its debug file, with or without a speech server.
+[ -n "${PASSERIVE_OWN_SESSION:-}" ] ||
+    exec env PASSERIVE_OWN_SESSION=1 dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+source "$(dirname "$0")/desktop.sh"
+SPOKEN=$WORK/orca.debug
+
+# Orca holds its debug file's lines in a buffer until it ends: it is ended
+# (as a session ends it) before the file is read.
+spoken() { grep -o "SPEECH OUTPUT: '[^']*" "$SPOKEN" | sed "s/^SPEECH OUTPUT: '//"; }
+said() { spoken | grep -qF "$1"; }
+
+start_desktop
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 2>/dev/null &
+LAUNCHER=$!
+# Orca's own settings, apart from the machine's; no speech server (one with
+# no sound card to speak to holds Orca up): Orca logs what it would say.
+export HOME=$WORK XDG_CONFIG_HOME=$WORK/config XDG_DATA_HOME=$WORK/data
+orca --replace --disable=speech,braille --debug-file="$SPOKEN" >"$WORK/orca.out" 2>&1 &
+ORCA=$!
+trap 'kill $ORCA $LAUNCHER 2>/dev/null; cleanup' EXIT
+# Orca has started once it has written its first lines.
+wait_for 150 test -s "$SPOKEN" || fail "Orca did not start"
+sleep 3
+
+start_game
+sleep 3
+click_elements Image1
+sleep 3
+kill -TERM "$ORCA"
+wait_for 100 sh -c "! kill -0 $ORCA" || fail "Orca did not end"
+
+said "Passerive et plus..." || fail "Orca did not say the main window; it said: $(spoken)"
+said "Rejouer" || fail "Orca did not say the replay button; it said: $(spoken)"
+said "Le feu a brûlé le bâton !" || fail "Orca did not say the loss; it said: $(spoken)"
+
+echo "orca: all checks passed"
