@@ -24,6 +24,13 @@ bool FocusMoved(const TAccessibleForm& before, int focusBefore, const ClientStat
            before.items[i].text != now.form.items[i].text;
 }
 
+// What a window offers a reader: a hidden window keeps its name but shows no
+// element, so that hiding it tells the reader that its elements went.
+TAccessibleForm Offered(const AccessibleWindow& window) {
+    if (window.shown) return window.form;
+    return {window.form.title, {}};
+}
+
 } // namespace
 
 MsaaWindow::MsaaWindow(HWND window, std::function<void(int, TPoint)> click,
@@ -45,13 +52,13 @@ MsaaWindow::~MsaaWindow() {
 }
 
 void MsaaWindow::Take(const AccessibleWindow& window) {
-    state_->form = window.form;
+    state_->form = Offered(window);
     state_->scale = window.scale;
     state_->focusedItem = window.focused;
 }
 
 void MsaaWindow::Describe(const AccessibleWindow& window) {
-    const TAccessibleForm before = std::exchange(state_->form, window.form);
+    const TAccessibleForm before = std::exchange(state_->form, Offered(window));
     const int focusBefore = std::exchange(state_->focusedItem, window.focused);
     state_->scale = window.scale;
     if (before != state_->form) {
