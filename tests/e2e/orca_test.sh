@@ -28,7 +28,7 @@ export HOME=$WORK XDG_CONFIG_HOME=$WORK/config XDG_DATA_HOME=$WORK/data
 /usr/bin/python3 "$(dirname "$0")/orca_line_buffered.py" --disable=speech,braille \
     --debug-file="$SPOKEN" >"$WORK/orca.out" 2>&1 &
 ORCA=$!
-trap 'kill $ORCA $LAUNCHER 2>/dev/null; cleanup' EXIT
+trap 'stop_process $ORCA; stop_process $LAUNCHER; cleanup' EXIT
 # Orca has started once it has written its first lines.
 wait_for 150 test -s "$SPOKEN" || fail "Orca did not start"
 sleep 3
