@@ -9,10 +9,12 @@
 source "$(dirname "$0")/desktop.sh"
 SPOKEN=$WORK/orca.debug
 
-# Orca holds its debug file's lines in a buffer until it ends: it is ended
-# (as a session ends it) before the file is read.
+# Orca would hold its debug file's lines in a buffer until it ends: it runs
+# with its files line-buffered (orca_line_buffered.py).
 spoken() { grep -o "SPEECH OUTPUT: '[^']*" "$SPOKEN" | sed "s/^SPEECH OUTPUT: '//"; }
 said() { spoken | grep -qF "$1"; }
+# Waits up to ten seconds for Orca to have said $1.
+says() { wait_for 100 said "$1" || fail "Orca did not say \"$1\"; it said: $(spoken)"; }
 
 start_desktop
 /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 2>/dev/null &
@@ -20,22 +22,22 @@ LAUNCHER=$!
 # Orca's own settings, apart from the machine's; no speech server (one with
 # no sound card to speak to holds Orca up): Orca logs what it would say.
 export HOME=$WORK XDG_CONFIG_HOME=$WORK/config XDG_DATA_HOME=$WORK/data
-orca --replace --disable=speech,braille --debug-file="$SPOKEN" >"$WORK/orca.out" 2>&1 &
+# Orca refuses to start beside the user's own Orca, and --replace would end
+# that one: the test says so rather than take the user's screen reader away.
+! pgrep -u "$(id -u)" -x orca >/dev/null || fail "Orca runs for this user: the test cannot start its own"
+/usr/bin/python3 "$(dirname "$0")/orca_line_buffered.py" --disable=speech,braille \
+    --debug-file="$SPOKEN" >"$WORK/orca.out" 2>&1 &
 ORCA=$!
-trap 'kill $ORCA $LAUNCHER 2>/dev/null; cleanup' EXIT
+trap 'stop_process $ORCA; stop_process $LAUNCHER; cleanup' EXIT
 # Orca has started once it has written its first lines.
 wait_for 150 test -s "$SPOKEN" || fail "Orca did not start"
 sleep 3
 
 start_game
-sleep 3
-click_elements Image1
-sleep 3
-kill -TERM "$ORCA"
-wait_for 100 sh -c "! kill -0 $ORCA" || fail "Orca did not end"
+says "Passerive et plus..."
+says "Rejouer"
 
-said "Passerive et plus..." || fail "Orca did not say the main window; it said: $(spoken)"
-said "Rejouer" || fail "Orca did not say the replay button; it said: $(spoken)"
-said "Le feu a brûlé le bâton !" || fail "Orca did not say the loss; it said: $(spoken)"
+click_elements Image1
+says "Le feu a brûlé le bâton !"
 
 echo "orca: all checks passed"
