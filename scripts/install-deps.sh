@@ -47,6 +47,9 @@ packages+=(
     clang-format
     # end-to-end tests on a real X server
     xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick xfonts-base strace
+    # the screen reader's tests: a session bus, the accessibility bus and its
+    # registry, a client (Debian's Python bindings), gdbus, and the reader
+    dbus-daemon at-spi2-core python3-pyatspi libglib2.0-bin orca
 )
 if $windows; then
     packages+=(

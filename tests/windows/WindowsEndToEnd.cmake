@@ -25,3 +25,15 @@ foreach(script ${E2E_SCRIPTS})
         LABELS e2e RESOURCE_LOCK xserver TIMEOUT 300
         ENVIRONMENT "PASSERIVE_LAUNCHER=${PASSERIVE_WINE_RUN};WINEPREFIX=${PASSERIVE_WINEPREFIX}")
 endforeach()
+
+# A screen reader's view through MSAA: a client of our own, run under Wine
+# beside the program, reads the main window's children and plays the win by
+# their default actions alone.
+add_executable(msaa_client ${CMAKE_CURRENT_SOURCE_DIR}/windows/msaa_client.cpp)
+target_link_libraries(msaa_client PRIVATE oleacc ole32 oleaut32 shell32)
+add_test(NAME e2e.wine.msaa_test
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/msaa_test.sh $<TARGET_FILE:passerive>
+                 ${PASSERIVE_RENDER_BOARD})
+set_tests_properties(e2e.wine.msaa_test PROPERTIES
+    LABELS e2e RESOURCE_LOCK xserver TIMEOUT 300
+    ENVIRONMENT "PASSERIVE_LAUNCHER=${PASSERIVE_WINE_RUN};WINEPREFIX=${PASSERIVE_WINEPREFIX};PASSERIVE_MSAA_CLIENT=$<TARGET_FILE:msaa_client>")

@@ -3,6 +3,8 @@
 #include "platform/sdl/SdlDesktop.h"
 
 #include "platform/drawing/Windows1252.h"
+#include "platform/sdl/AccessibilityBridge.h"
+#include "platform/sdl/AccessibleSdlWindow.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlWindowServices.h"
@@ -15,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class SdlClock : public IClock {
   public:
@@ -38,6 +41,10 @@ class SdlDesktop : public IWaitingDesktop {
     void WindowGone(SdlWindow* window);
     SdlWindow* WindowFor(Uint32 id) const;
     void Dispatch(const SDL_Event& e);
+    // The windows as assistive technology sees them, and the telling of them
+    // to a bridge that listens (AccessibilityBridge.h).
+    std::vector<AccessibleWindow> DescribeWindows() const;
+    void TellAccessibility();
 
     SdlClock clock_;
     std::unique_ptr<SdlWindowServices> services_;
@@ -46,6 +53,7 @@ class SdlDesktop : public IWaitingDesktop {
     // The event the last wait took, if it took one.
     SDL_Event event_{};
     bool taken_ = false;
+    std::unique_ptr<AccessibilityBridge> bridge_;
 };
 
 namespace {
@@ -146,9 +154,12 @@ SdlDesktop::SdlDesktop(TIconImage icon) {
     StopOnHangUp();
     services_ = std::make_unique<SdlWindowServices>(
         std::move(icon), [this](SdlWindow* window) { WindowGone(window); });
+    RegisterAccessibleClickEvent();
+    bridge_ = AccessibilityBridge::Start([this] { return DescribeWindows(); });
 }
 
 SdlDesktop::~SdlDesktop() {
+    bridge_ = nullptr;
     services_ = nullptr;
     SDL_Quit();
 }
@@ -157,10 +168,12 @@ std::unique_ptr<TFormWindow> SdlDesktop::CreateWindow(IWindowHost& host, TForm& 
     auto window = std::make_unique<SdlWindow>(host, form, *services_, main_);
     if (!main_) main_ = window.get();
     windows_[window->Id()] = window.get();
+    bridge_->WindowMade(window->Id(), window->Handle());
     return window;
 }
 
 void SdlDesktop::WindowGone(SdlWindow* window) {
+    if (bridge_) bridge_->WindowGone(window->Id());
     std::erase_if(windows_, [window](const auto& entry) { return entry.second == window; });
     if (main_ == window) main_ = nullptr;
 }
@@ -170,7 +183,21 @@ SdlWindow* SdlDesktop::WindowFor(Uint32 id) const {
     return it == windows_.end() ? nullptr : it->second;
 }
 
+std::vector<AccessibleWindow> SdlDesktop::DescribeWindows() const {
+    std::vector<AccessibleWindow> out;
+    for (const auto& [id, window] : windows_)
+        out.push_back(DescribeSdlWindow(*window, window == main_));
+    return out;
+}
+
+// The step before the wait is over (the event, the timers, the paint): a
+// bridge that listens hears how the windows stand now.
+void SdlDesktop::TellAccessibility() {
+    if (bridge_ && bridge_->Listening()) bridge_->Describe(DescribeWindows());
+}
+
 bool SdlDesktop::WaitForEvent(std::optional<std::int64_t> deadlineMs) {
+    TellAccessibility();
     if (!deadlineMs) {
         taken_ = SDL_WaitEvent(&event_) != 0;
     } else {
@@ -211,6 +238,8 @@ void SdlDesktop::Dispatch(const SDL_Event& e) {
         if (SdlWindow* w = WindowFor(e.key.windowID)) w->HandleKey(e.key);
         break;
     default:
+        if (AccessibleClick click; ReadAccessibleClick(e, click))
+            if (SdlWindow* w = WindowFor(click.id)) CarryOutAccessibleClick(*w, click);
         break;
     }
 }

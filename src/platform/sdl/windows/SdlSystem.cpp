@@ -4,8 +4,14 @@
 #include "platform/sdl/SdlSystem.h"
 
 #include <SDL.h>
+#include <objbase.h>
 
 bool StartVideo(void (*)(const char* reason)) {
+    // COM in a single-threaded apartment on the game's thread, before SDL
+    // can choose otherwise: screen readers' calls on the windows' accessible
+    // objects then arrive as messages that SDL's own wait dispatches, on this
+    // thread, between the game's steps.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     // The program scales its pixels itself, by whole numbers, monitor by
     // monitor: the system must not stretch them smoothly on top.
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
