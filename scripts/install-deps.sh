@@ -47,6 +47,9 @@ packages+=(
     clang-format
     # end-to-end tests on a real X server
     xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick xfonts-base strace
+    # the signed APT repository and SHA256SUMS.asc (apt-ftparchive, gpg), and
+    # their test, which serves the repository with python3's http.server
+    apt-utils gnupg python3
 )
 if $windows; then
     packages+=(
@@ -59,6 +62,9 @@ if $windows; then
         # the installer (wixl) and its inspection (msiinfo), the zip, and the
         # debugger that reads the shipped program with its symbols
         wixl msitools zip gdb
+        # the program's and the installer's signatures, their test's
+        # certificates, and a reader of the program's version resource
+        osslsigncode openssl libimage-exiftool-perl
     )
 fi
 if $arm64; then
