@@ -44,7 +44,7 @@ export PASSERIVE_CODESIGN_P12=$signing/codesign.p12 PASSERIVE_CODESIGN_PASSPHRAS
 rm -rf build-windows/dist build-windows/rebuilt
 scripts/package-windows.sh build-windows/Passerive.exe build-windows/dist
 tests/windows/package_test.sh build-windows/dist/Passerive-*.msi build-windows/Passerive.exe.debug
-tests/windows/signature_test.sh "$signing/ca.pem" build-windows/dist/Passerive-*.msi
+tests/windows/signature_test.sh "$signing" build-windows/dist/Passerive-*.msi
 # The same version packed again, as a school redeploys a rebuilt installer:
 # wixl gives it a product code of its own.
 scripts/package-windows.sh build-windows/Passerive.exe build-windows/rebuilt

@@ -3,21 +3,28 @@
 # leaves them when a certificate is given: osslsigncode, trusting the CA that
 # issued the certificate, accepts the program in the zip and the installer,
 # refuses each of them with one byte changed, and refuses them too when it
-# trusts another authority, so that the CA is what makes them pass.
+# trusts another authority, so that the CA is what makes them pass. Each,
+# signed again with a timestamp server given (a local one,
+# tests/windows/timestamp_server.py), carries a timestamp that verifies.
 #
-#   tests/windows/signature_test.sh CA.pem Passerive-VERSION.msi
+#   tests/windows/signature_test.sh CERT-DIR Passerive-VERSION.msi
 #
-# The zip is the one beside the installer, Passerive-VERSION-windows.zip.
+# CERT-DIR is what tests/windows/test-certificate.sh made, the certificate the
+# packages were signed with. The zip is the one beside the installer,
+# Passerive-VERSION-windows.zip.
 set -euo pipefail
-ca=$(realpath "$1")
+certificates=$(realpath "$1")
+ca=$certificates/ca.pem
 msi=$(realpath "$2")
+root=$(cd "$(dirname "$0")/../.." && pwd)
 zip=${msi%.msi}-windows.zip
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+server=
+trap '[ -z "$server" ] || kill "$server"; rm -rf "$work"' EXIT
 
 unzip -q "$zip" Passerive/Passerive.exe -d "$work"
 # Another authority, which issued nothing here.
@@ -28,7 +35,19 @@ exe=$work/Passerive/Passerive.exe
 # verify FILE [CA-FILE]: osslsigncode's verdict on FILE, its report in
 # $work/report.
 verify() {
-    osslsigncode verify -CAfile "${2:-$ca}" -in "$1" >"$work/report" 2>&1
+    osslsigncode verify -CAfile "${2:-$ca}" -TSA-CAfile "$ca" -in "$1" >"$work/report" 2>&1
+}
+
+# timestamped FILE: a copy of FILE signed again by scripts/codesign.sh, with
+# the local timestamp server.
+timestamped() {
+    local copy
+    copy=$work/timestamped-$(basename "$1")
+    osslsigncode remove-signature -in "$1" -out "$copy" >/dev/null
+    PASSERIVE_CODESIGN_P12=$certificates/codesign.p12 \
+        PASSERIVE_CODESIGN_PASSPHRASE_FILE=$certificates/passphrase \
+        PASSERIVE_CODESIGN_TIMESTAMP_URL=$url "$root/scripts/codesign.sh" "$copy" 2>/dev/null
+    echo "$copy"
 }
 
 # changed FILE: a copy of FILE with one byte changed, in the middle of the
@@ -44,6 +63,15 @@ changed() {
     echo "$copy"
 }
 
+python3 -u "$root/tests/windows/timestamp_server.py" "$certificates" >"$work/server.log" 2>&1 &
+server=$!
+for _ in $(seq 100); do
+    url=$(head -1 "$work/server.log")
+    [ -z "$url" ] || break
+    sleep 0.1
+done
+[ -n "$url" ] || fail "the timestamp server did not start: $(cat "$work/server.log")"
+
 for file in "$exe" "$msi"; do
     name=$(basename "$file")
     verify "$file" || { cat "$work/report" >&2; fail "osslsigncode refuses the signed $name"; }
@@ -53,6 +81,10 @@ for file in "$exe" "$msi"; do
     grep -Eq '(message digest|DigitalSignature) *: [0-9A-F]+ +MISMATCH' "$work/report" ||
         { cat "$work/report" >&2; fail "osslsigncode refuses $name with one byte changed, but not for its digest"; }
     ! verify "$file" "$work/other.pem" || fail "osslsigncode accepts $name trusting another CA"
+    grep -q '^Timestamp is not available' "$work/report" || fail "$name is timestamped without a server given"
+    verify "$(timestamped "$file")" || { cat "$work/report" >&2; fail "osslsigncode refuses $name timestamped"; }
+    grep -q '^Timestamp Server Signature verification: ok' "$work/report" ||
+        { cat "$work/report" >&2; fail "$name, signed with a timestamp server, carries no timestamp that verifies"; }
 done
 echo "signature: the program and the installer carry signatures by the test CA's certificate," \
-    "refused once a byte is changed"
+    "refused once a byte is changed, and timestamped where a server is given"
