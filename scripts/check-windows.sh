@@ -4,8 +4,10 @@
 # inside the build tree: the unit tests, and the end-to-end tests on a private
 # X server, compared with the Linux build's test renderer; then packs the
 # installer and the zip (scripts/package-windows.sh), checks what they hold
-# (tests/windows/package_test.sh), and installs the installer, replaces it by a
-# rebuild of the same version, plays and removes it (tests/windows/msi_test.sh).
+# (tests/windows/package_test.sh) and their signatures by a throwaway
+# certificate (tests/windows/signature_test.sh), and installs the installer,
+# replaces it by a rebuild of the same version, plays and removes it
+# (tests/windows/msi_test.sh).
 # Run it after the Linux build (build/), whose tests/render_board it uses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,9 +35,16 @@ ctest --preset windows -LE e2e
 wine_server_restart
 ctest --preset windows -L e2e
 
+# Signed as a release signs them, by a certificate that a CA of the test's own
+# issues; the folder holding them is deleted at the end.
+signing=$(mktemp -d)
+trap 'wine_server_stop; rm -rf "$signing"' EXIT
+tests/windows/test-certificate.sh "$signing"
+export PASSERIVE_CODESIGN_P12=$signing/codesign.p12 PASSERIVE_CODESIGN_PASSPHRASE_FILE=$signing/passphrase
 rm -rf build-windows/dist build-windows/rebuilt
 scripts/package-windows.sh build-windows/Passerive.exe build-windows/dist
 tests/windows/package_test.sh build-windows/dist/Passerive-*.msi build-windows/Passerive.exe.debug
+tests/windows/signature_test.sh "$signing" build-windows/dist/Passerive-*.msi
 # The same version packed again, as a school redeploys a rebuilt installer:
 # wixl gives it a product code of its own.
 scripts/package-windows.sh build-windows/Passerive.exe build-windows/rebuilt

@@ -50,6 +50,9 @@ packages+=(
     # the screen reader's tests: a session bus, the accessibility bus and its
     # registry, a client (Debian's Python bindings), gdbus, and the reader
     dbus-daemon at-spi2-core python3-pyatspi libglib2.0-bin orca
+    # the signed APT repository and SHA256SUMS.asc (apt-ftparchive, gpg), and
+    # their test, which serves the repository with python3's http.server
+    apt-utils gnupg python3
 )
 if $windows; then
     packages+=(
@@ -62,6 +65,9 @@ if $windows; then
         # the installer (wixl) and its inspection (msiinfo), the zip, and the
         # debugger that reads the shipped program with its symbols
         wixl msitools zip gdb
+        # the program's and the installer's signatures, their test's
+        # certificates, and a reader of the program's version resource
+        osslsigncode openssl libimage-exiftool-perl
     )
 fi
 if $arm64; then

@@ -16,6 +16,11 @@
 # program's header, are dated SOURCE_DATE_EPOCH (by default the date of
 # debian/changelog's latest entry).
 # The installer is not: wixl gives each build a new product and package code.
+#
+# Given a code-signing certificate (PASSERIVE_CODESIGN_P12 and the rest that
+# scripts/codesign.sh reads), the program is signed before it goes into the
+# installer and the zip, and the installer itself after; without one, both are
+# packed unsigned and the script says so.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packing.sh"
@@ -36,6 +41,7 @@ mkdir -p "$files"
 symbols=$exe.debug
 x86_64-w64-mingw32-objcopy --only-keep-debug "$exe" "$symbols"
 x86_64-w64-mingw32-objcopy --strip-all --add-gnu-debuglink="$symbols" "$exe" "$files/Passerive.exe"
+"$root/scripts/codesign.sh" "$files/Passerive.exe"
 # Windows' own line ends for the texts, which Notepad shows either way.
 sed 's/$/\r/' "$root/LICENSE" >"$files/LICENSE.txt"
 sed 's/$/\r/' "$root/art/LICENSE" >"$files/LICENSE-pictures.txt"
@@ -56,6 +62,7 @@ cp "$root/packaging/windows/Passerive.wxs" "$work/"
 cp "$icon" "$work/Passerive.ico"
 (cd "$work" && wixl -a x64 -D Version="$version" -D VersionAfter="$version_after" \
     -D Files=Passerive -D Icon=Passerive.ico -o "$msi" Passerive.wxs)
+"$root/scripts/codesign.sh" "$msi"
 
 zip=$out/Passerive-$version-windows.zip
 zip_dated "$zip" "$files"

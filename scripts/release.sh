@@ -11,6 +11,25 @@
 #   passerive-VERSION-web.zip      the page's files, as build-web/ holds them
 #   SHA256SUMS                     over all of them, verified before it ends
 #
+# and signs them with what it is given, each by a script of its own that works
+# on the packages built:
+#
+#   PASSERIVE_SIGNING_KEY (an armoured OpenPGP secret key file), with
+#   PASSERIVE_SIGNING_PASSPHRASE_FILE where the key has a passphrase:
+#       apt/                        the signed APT repository of the Debian
+#                                   packages, and its public key
+#                                   apt/passerive-archive-keyring.gpg
+#                                   (scripts/apt-repository.sh)
+#       SHA256SUMS.asc              SHA256SUMS's signature (scripts/sign-sums.sh)
+#   PASSERIVE_CODESIGN_P12 (a PKCS#12 code-signing certificate and key), with
+#   PASSERIVE_CODESIGN_PASSPHRASE_FILE, and PASSERIVE_CODESIGN_TIMESTAMP_URL
+#   for a timestamp: Passerive.exe, before it goes into the installer and the
+#       zip, and the installer, signed (scripts/codesign.sh)
+#
+# Without them it packs the same files unsigned, makes no repository, and ends
+# by saying what it did not sign. The keys and passphrases stay in their files:
+# the scripts hand gpg and osslsigncode the files' names, never their contents.
+#
 #   scripts/release.sh
 #
 # The version and date are those of CMakeLists.txt, which debian/changelog's
@@ -18,6 +37,14 @@
 # (SOURCE_DATE_EPOCH), so a second run gives the same .deb and zips.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# The files of the keys, named by their full paths (the steps run in a
+# checkout elsewhere), and checked before the long build rather than after.
+for name in PASSERIVE_SIGNING_KEY PASSERIVE_SIGNING_PASSPHRASE_FILE \
+    PASSERIVE_CODESIGN_P12 PASSERIVE_CODESIGN_PASSPHRASE_FILE; do
+    [ -n "${!name:-}" ] || continue
+    [ -r "${!name}" ] || { echo "release: cannot read the file that $name names" >&2; exit 1; }
+    export "$name=$(realpath "${!name}")"
+done
 cd "$root"
 
 source scripts/packing.sh
@@ -70,5 +97,23 @@ rm -rf dist
 mkdir dist
 cp "$work"/passerive_"$version"* "$work"/passerive-dbgsym_"$version"_* "$work"/out/* dist/
 (cd dist && sha256sum -- * >SHA256SUMS && sha256sum --quiet -c SHA256SUMS)
+scripts/apt-repository.sh dist
+scripts/sign-sums.sh dist
 echo "release: dist/ holds Passerive $version:"
 (cd dist && ls -l)
+
+# What is signed, and what is not, said last so that it is not missed.
+if [ -n "${PASSERIVE_SIGNING_KEY:-}" ]; then
+    echo "release: signed with the OpenPGP key: the APT repository dist/apt/" \
+        "(its key dist/apt/passerive-archive-keyring.gpg) and dist/SHA256SUMS.asc"
+else
+    echo "release: NOT SIGNED: no OpenPGP key (PASSERIVE_SIGNING_KEY), so no APT repository" \
+        "and no SHA256SUMS.asc"
+fi
+if [ -n "${PASSERIVE_CODESIGN_P12:-}" ]; then
+    echo "release: signed with the code-signing certificate: Passerive.exe in the installer" \
+        "and the zip, and the installer${PASSERIVE_CODESIGN_TIMESTAMP_URL:+, timestamped}"
+else
+    echo "release: NOT SIGNED: no code-signing certificate (PASSERIVE_CODESIGN_P12), so" \
+        "Passerive.exe and the installer are unsigned"
+fi

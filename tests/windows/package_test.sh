@@ -4,7 +4,9 @@
 # their credits in a folder Passerive/, the installer's cabinet the same files
 # with the same bytes; the program in them carries no symbols and no debugging
 # sections, and a debugger given it beside the symbols kept in the build names
-# the game's own functions (the link holds their file's name and checksum).
+# the game's own functions (the link holds their file's name and checksum); the
+# program's version resource and the installer's properties name the same
+# product, maker and version, the installer's file name's.
 #
 #   tests/windows/package_test.sh Passerive-VERSION.msi PROGRAM.exe.debug
 #
@@ -29,6 +31,23 @@ expected="./Passerive/LICENSE-pictures.txt ./Passerive/LICENSE.txt ./Passerive/N
 diff -r "$work/zip" "$work/msi" >&2 || fail "the installer's files differ from the zip's"
 
 program=$work/zip/Passerive/Passerive.exe
+# What Windows shows of each (the file's properties, the installed programs'
+# list): the version resource read by exiftool, the installer's Property table.
+version=$(basename "$msi" .msi)
+version=${version#Passerive-}
+property() { msiinfo export "$msi" Property | tr -d '\r' | sed -n "s/^$1	//p"; }
+while read -r resource msi_property expected; do
+    in_program=$(exiftool -q -q -s3 -"$resource" "$program")
+    in_msi=$(property "$msi_property")
+    [ "$in_program" = "$expected" ] && [ "$in_msi" = "$expected" ] ||
+        fail "the program's $resource is \"$in_program\", the installer's $msi_property \"$in_msi\"; both should be \"$expected\""
+done <<EOF
+ProductName ProductName Passerive
+ProductVersion ProductVersion $version
+FileVersion ProductVersion $version
+CompanyName Manufacturer The Passerive developers
+EOF
+
 sections=$(x86_64-w64-mingw32-objdump -h "$program" | awk '$2 ~ /^\./ { print $2 }')
 debugging=$(grep '^\.debug' <<<"$sections" | tr '\n' ' ' || true)
 [ -z "$debugging" ] || fail "the shipped program carries debugging sections: $debugging"
