@@ -163,7 +163,8 @@ function rgbOf(image) {
 async function focusFollows(browser, url) {
     const page = await openPage(browser, url);
     const told = await treeFocus(page);
-    if (told !== undefined)
+    if (told === undefined) skip('the tree\'s focus', 'puppeteer reads the accessibility tree in Chromium only');
+    else
         check('on the game, the tree marks the game\'s focused button "Rejouer"', told === 'Rejouer', told);
     await tabTo(page, others.Image1);
     if (told !== undefined) {
@@ -190,9 +191,9 @@ async function focusFollows(browser, url) {
 }
 
 // What Chromium's accessibility tree marks as focused, by name; undefined
-// where the tree is not there to read.
+// in the other engines, whose tree puppeteer does not read.
 async function treeFocus(page) {
-    if (!page.puppeteer || !page.puppeteer.accessibility) return undefined;
+    if (page.engine !== 'chromium') return undefined;
     const root = await page.puppeteer.accessibility.snapshot({interestingOnly: false});
     const walk = node => node.focused && node.role !== 'RootWebArea' ? node.name :
         (node.children || []).map(walk).find(n => n !== undefined);
