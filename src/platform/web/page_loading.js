@@ -112,4 +112,5 @@ showStart();
 watchViewport();
 listen();
 startAccessibility();
+startFocus();
 document.getElementById('retry').addEventListener('click', tryAgain);
