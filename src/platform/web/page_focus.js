@@ -133,8 +133,10 @@ function focusKey(e) {
         return false;
     if (code === TabKey) {
         stepFocus(e.shiftKey);
-    } else if ((code === EnterKey || code === SpaceKey) && D.focus && D.focus.button.isConnected) {
-        if (!e.repeat) activate(D.focus.window, D.focus.button.item, e);
+    } else if ((code === EnterKey || code === SpaceKey) && D.focus) {
+        // A control gone a moment (its place not yet shown) takes the key
+        // all the same: it is not the game's.
+        if (!e.repeat && D.focus.button.isConnected) activate(D.focus.window, D.focus.button.item, e);
     } else {
         // A native click of the button the page's focus rests on is not
         // the game's key.
