@@ -12,6 +12,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -193,6 +194,24 @@ TEST(Accessibility, TheOtherWindowsTellTheirTextsButtonsAndAnimation) {
     EXPECT_EQ(ToldOf(solution)[1], (Told{Role::Text, "Voici une solution possible :"}));
     EXPECT_EQ(ToldOf(solution)[2], (Told{Role::Button, "Fermer la solution"}));
     ExpectButtonsTrue(solution);
+}
+
+// The button a form has focused, which Enter presses, is told as such, and
+// no other: the board's "Rejouer", the information window's "Voir la
+// solution".
+TEST(Accessibility, TheFocusedButtonAloneIsToldFocused) {
+    Board b;
+    b.Form().Activate();
+    TForm2 info(nullptr);
+    info.Activate();
+    const std::pair<TForm*, std::string> cases[] = {{&b.Form(), "Rejouer"},
+                                                    {&info, "Voir la solution"}};
+    for (const auto& [form, name] : cases) {
+        std::vector<std::string> focused;
+        for (const TAccessibleItem& item : DescribeAccessibly(*form).items)
+            if (item.focused) focused.push_back(item.text);
+        EXPECT_EQ(focused, std::vector<std::string>{name}) << form->caption;
+    }
 }
 
 // A scrolled window tells window pixels, leaves out what is out of view, and

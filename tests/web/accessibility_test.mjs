@@ -195,15 +195,11 @@ async function boardByTree(browser, url) {
     check('the replay and the loss are said once each', JSON.stringify(await spokenSince(page, from)) ===
           JSON.stringify(['0 voyage', [...losses, '1 voyage'].join(' ')]), JSON.stringify(await spokenSince(page, from)));
 
-    // The keys are the game's whatever holds the page's focus, a button of
-    // the tree included: Enter replays and presses nothing else, Tab moves
-    // nothing.
+    // A button of the tree that a screen reader focuses by itself leaves the
+    // keys the game's: Enter replays and presses nothing else. (Tab moves
+    // the keyboard's own focus among the buttons: keyboard_test.mjs.)
     const objectId = await buttonNamed(cdp, rules);
     await cdp.send('Runtime.callFunctionOn', {objectId, functionDeclaration: 'function () { this.focus(); }'});
-    await page.evaluate(() => addEventListener('keydown', e => { window.keyKept = e.defaultPrevented; }));
-    await page.keyboard.press('Tab');
-    const focus = await page.evaluate(() => [window.keyKept, document.activeElement.getAttribute('aria-label')]);
-    check('Tab stays the game\'s and moves no focus', focus[0] === true && focus[1] === rules, JSON.stringify(focus));
     await page.keyboard.press('Enter');
     diff = await settlesTo(page, 'Form1', boardAfter([]));
     await sleep(300);

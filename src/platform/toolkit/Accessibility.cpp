@@ -80,6 +80,7 @@ TAccessibleForm DescribeAccessibly(const TForm& form) {
             if (const auto at = ClickPoint(form, *c, shown)) {
                 item.role = TAccessibleRole::Button;
                 item.clickAt = {at->x - scroll.x, at->y - scroll.y};
+                item.focused = c == form.ActiveControl();
             }
         out.items.push_back(std::move(item));
     }

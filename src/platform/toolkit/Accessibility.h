@@ -28,6 +28,8 @@ struct TAccessibleItem {
     TPoint clickAt;
     // A change of this text is read out as it happens.
     bool announced = false;
+    // Buttons: this is the form's focused control, which Enter presses.
+    bool focused = false;
     friend bool operator==(const TAccessibleItem&, const TAccessibleItem&) = default;
 };
 

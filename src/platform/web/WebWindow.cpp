@@ -19,7 +19,7 @@ std::string AccessibleFields(const TAccessibleItem& item) {
     static constexpr char Roles[] = {'B', 'P', 'T'};
     std::string out(1, Roles[static_cast<int>(item.role)]);
     for (int n : {item.bounds.left, item.bounds.top, item.bounds.width, item.bounds.height,
-                  item.clickAt.x, item.clickAt.y, Flag(item.announced)})
+                  item.clickAt.x, item.clickAt.y, Flag(item.announced), Flag(item.focused)})
         out += '\x1F' + std::to_string(n);
     return out + '\x1F' + item.text;
 }

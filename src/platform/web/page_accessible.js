@@ -5,8 +5,9 @@
 // in French, a text for each label, a picture for what else the game
 // names. The window is a region (the main one) or a dialog named by its
 // title, and the active one is the current one. Activating a button is a
-// click at its point, handed to the game as the mouse's are; the keys stay
-// exactly the game's, so the buttons are out of the Tab order. What the
+// click at its point, handed to the game as the mouse's are. The buttons
+// are out of the browser's Tab order: the page moves the focus among them
+// itself (page_focus.js), and otherwise the keys stay the game's. What the
 // game marks as announced (the trip count, a loss, the win) is said once
 // through a polite live region when it appears or changes.
 
@@ -29,11 +30,11 @@ function tellActive(w, active) {
 }
 
 // One item of the game's description: role, bounds, click point,
-// announced, text.
+// announced, the game's focus, text.
 function accessItem(fields) {
-    const n = fields.slice(1, 8).map(Number);
+    const n = fields.slice(1, 9).map(Number);
     return {role: AccessRoles[fields[0]], left: n[0], top: n[1], width: n[2], height: n[3],
-            x: n[4], y: n[5], announced: n[6] === 1, text: fields.slice(8).join('\x1f')};
+            x: n[4], y: n[5], announced: n[6] === 1, focused: n[7] === 1, text: fields.slice(9).join('\x1f')};
 }
 
 function accessElement(w, item) {

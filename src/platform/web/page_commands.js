@@ -166,4 +166,5 @@ function runSlice() {
     // A window shown with nothing to paint appears all the same.
     for (const w of D.windows)
         if (w && w.showing) reveal(w);
+    followFocus();
 }

@@ -100,6 +100,8 @@ function onPress(e) {
     if (!hit) return;
     const [cx, cy] = canvasPoint(hit.index, x, y);
     if (hit.canvas) D.capture = hit.index;
+    // A press on the board takes the keyboard's focus back to the game.
+    if (hit.canvas && D.focus) focusGame();
     toGame({op: 'press', window: hit.index, onCanvas: hit.canvas ? 1 : 0, button: e.button,
             clientX: x, clientY: y, x: cx, y: cy, timeMs: e.timeStamp, slop: doubleClickSlop()});
     // The page's own reaction (selecting text, dragging the canvas) has no
@@ -143,6 +145,7 @@ function onWheel(e) {
 // which are its virtual keys (PasserivePageTables, written into the
 // page from Input.h); every other key stays the browser's.
 function onKey(e) {
+    if (focusKey(e)) return;
     const code = e.keyCode;
     // The browser's own shortcuts (reload, close the tab) keep working.
     if (!PasserivePageTables.handledKeys.has(code) || e.metaKey || !takesInput() || D.modal ||

@@ -113,4 +113,5 @@ showStart();
 watchViewport();
 listen();
 startAccessibility();
+startFocus();
 document.getElementById('retry').addEventListener('click', tryAgain);

@@ -1,7 +1,7 @@
 // The page's state, declared in one place: the page's script is these files
 // joined in one closure, in the order src/platform/web/CMakeLists.txt gives
 // (page_state.js, page_windows.js, page_input.js, page_accessible.js,
-// page_commands.js, page_loading.js). The game runs in a worker of its own
+// page_focus.js, page_commands.js, page_loading.js). The game runs in a worker of its own
 // (worker_messages.js, worker_loading.js), so the page answers a finger or
 // the mouse at once even while the game starts; this script owns the
 // elements: each window is a frame element holding an optional title bar of
@@ -57,6 +57,14 @@ const D = {
     slicing: false,
     // The live region that says what the game announces.
     spoken: null,
+    // The control the keyboard's focus is on ({button, window, item}), or
+    // null while it is on the game; the button the page's focus rests on
+    // meanwhile; the ring drawn around the control; and the keys whose
+    // press the focus took, whose release it takes too.
+    focus: null,
+    resting: null,
+    ring: null,
+    keysTaken: new Set(),
 };
 
 // Goes on to phase `next`, where the phase now leads there.

@@ -64,6 +64,7 @@ function fit() {
     measureArea();
     for (const w of D.windows)
         if (w) placeAgain(w);
+    drawRing();
 }
 
 // The viewport's size, as the root element's box (html fills it): a
