@@ -102,8 +102,10 @@ for size in 16 24 32 48 64 128 256 512; do
     got=$(identify -format '%wx%h' "png:$png")
     [ "$got" = "${size}x$size" ] || fail "the $size-pixel icon measures $got"
 done
-mainicon_difference=$(pixel_difference "$root/src/art/assets/mainicon.ico" \
-    "$unpacked/usr/share/icons/hicolor/32x32/apps/$icon.png")
+# ImageMagick reads the icon file; the test renderer's comparison reads only
+# its own captures.
+mainicon_difference=$(compare -metric AE "$root/src/art/assets/mainicon.ico" \
+    "$unpacked/usr/share/icons/hicolor/32x32/apps/$icon.png" null: 2>&1 || true)
 [ "$mainicon_difference" = 0 ] || fail "the 32-pixel icon differs from MAINICON in $mainicon_difference pixels"
 
 if [ "$arch" != "$(dpkg --print-architecture)" ]; then
