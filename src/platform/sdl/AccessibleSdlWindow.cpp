@@ -4,18 +4,11 @@
 
 namespace {
 
-// The index of the button in `described` that is `form`'s focused control, or
-// -1: the one whose click point the focused control takes.
-int FocusedIndex(const TForm& form, const TAccessibleForm& described) {
-    const TControl* focused = form.ActiveControl();
-    if (!focused) return -1;
-    const TPoint scroll = form.ScrollPos();
-    for (std::size_t i = 0; i < described.items.size(); ++i) {
-        const TAccessibleItem& item = described.items[i];
-        if (item.role == TAccessibleRole::Button &&
-            form.ControlAtPoint(item.clickAt.x + scroll.x, item.clickAt.y + scroll.y) == focused)
-            return static_cast<int>(i);
-    }
+// The index of the button that the description marks focused (the form's
+// focused control, which Enter presses), or -1.
+int FocusedIndex(const TAccessibleForm& described) {
+    for (std::size_t i = 0; i < described.items.size(); ++i)
+        if (described.items[i].focused) return static_cast<int>(i);
     return -1;
 }
 
@@ -33,7 +26,7 @@ AccessibleWindow DescribeSdlWindow(const SdlWindow& window, bool mainWindow) {
                          .form = DescribeAccessibly(form)};
     SDL_GetWindowPosition(window.Handle(), &out.client.left, &out.client.top);
     SDL_GetWindowSize(window.Handle(), &out.client.width, &out.client.height);
-    if (out.active) out.focused = FocusedIndex(form, out.form);
+    if (out.active) out.focused = FocusedIndex(out.form);
     return out;
 }
 
